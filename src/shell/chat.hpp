@@ -1,0 +1,23 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "shell/game.hpp"
+
+namespace stillpeak {
+
+// A log on a scroll view that keeps its newest hundred rows and follows the last.
+class Chat : public Script {
+ public:
+  void AddChat(const std::string& info);
+  // Oldest first.
+  std::vector<std::string> Rows() const;
+
+ private:
+  std::deque<Node> list;
+  Node ljt;  // the rows' container
+};
+
+}  // namespace stillpeak

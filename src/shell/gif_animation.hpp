@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/game.hpp"
+
+namespace stillpeak {
+
+// A flip-book: shows the next picture every tenth of a second while its node is shown.
+// A layout gives the picture folder as data-frames.
+class GifAnimation : public Script {
+ public:
+  void OnCreate() override;
+  void OnShow() override;
+
+  // Plays the pictures of a resource folder, such as "UI/ChiBang/3", from the first.
+  void Play(std::string_view folder);
+
+ private:
+  void Step();
+
+  std::vector<std::string> splist;
+  std::size_t num = 0;  // the next frame
+};
+
+}  // namespace stillpeak
