@@ -7,10 +7,14 @@
 namespace stillpeak {
 namespace {
 
-bool IsLetterOrDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsLetterOrDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 // "#" separates the parts of the stored login.
-bool IsPasswordCharacter(char c) { return c >= '!' && c <= '}' && c != '#' && c != '`'; }
+bool IsPasswordCharacter(char c) {
+  return c >= '!' && c <= '}' && c != '#' && c != '`';
+}
 
 }  // namespace
 

@@ -10,7 +10,9 @@ inline constexpr int kAreaIdBase = 20000;
 // Area 1000 would share its PoMie key with the NiHong island.
 inline constexpr int kLastArea = 999;
 
-constexpr bool IsPlayerArea(int areaId) { return areaId > kAreaIdBase && areaId <= kAreaIdBase + kLastArea; }
+constexpr bool IsPlayerArea(int areaId) {
+  return areaId > kAreaIdBase && areaId <= kAreaIdBase + kLastArea;
+}
 
 // The first rule of the account panel that a name and password break, worded for the player;
 // nothing when they are fine.

@@ -7,11 +7,11 @@ namespace stillpeak {
 
 BOOST_DESCRIBE_STRUCT(DTime, (), (year, month, day, hour, minet, second))
 BOOST_DESCRIBE_STRUCT(LMNotice, (),
-                      (version, iosVersion, notice, morePlayerVersion, maxArea, error, maxce, maxlv, maxkb, iosCheck,
-                       niHongDao, nihongStart, nihongEnd, nihongLimitHit, NHMaxHp, NHbossNick, NHTitle, NHintroduce,
-                       PMHP, moreExp, manghe1, manghe2, manghe3, manghe4, openWorld, worldHp, openFYZB, strongList,
-                       openYBTZ, openZhanli, openCaiShen, openXiaoFei, openGuanAi, openStrong, openShengZhuang,
-                       openZhuling, openZhanling))
+                      (version, iosVersion, notice, morePlayerVersion, maxArea, error, maxce, maxlv, maxkb,
+                       iosCheck, niHongDao, nihongStart, nihongEnd, nihongLimitHit, NHMaxHp, NHbossNick,
+                       NHTitle, NHintroduce, PMHP, moreExp, manghe1, manghe2, manghe3, manghe4, openWorld,
+                       worldHp, openFYZB, strongList, openYBTZ, openZhanli, openCaiShen, openXiaoFei,
+                       openGuanAi, openStrong, openShengZhuang, openZhuling, openZhanling))
 
 STILLPEAK_JSON(LMNotice);
 

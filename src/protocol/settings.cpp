@@ -75,7 +75,7 @@ void ApplyFile(Settings& settings, const std::filesystem::path& file) {
     if (key == std::end(kKeys)) throw refuse("is not a setting");
     if (const auto* text = std::get_if<TextField>(&key->field)) {
       if (!value.is_string()) throw refuse("must be a text in quotes");
-      settings.**text = value.as_string()->get();
+      settings.** text = value.as_string()->get();
     } else {
       if (!value.is_boolean()) throw refuse("must be true or false");
       settings.*std::get<SwitchField>(key->field) = value.as_boolean()->get();
@@ -91,7 +91,7 @@ void ApplyEnvironment(Settings& settings) {
     if (!found) continue;
     const std::string_view value = found;
     if (const auto* text = std::get_if<TextField>(&key.field)) {
-      settings.**text = value;
+      settings.** text = value;
     } else {
       if (value != "true" && value != "false") throw SettingsError(variable + " must be true or false");
       settings.*std::get<SwitchField>(key.field) = value == "true";
@@ -105,8 +105,8 @@ std::string Settings::ChatGroupLink() const {
   if (chatGroupNumber.empty() || chatGroupHost.empty() || chatGroupKey.empty() || chatGroupAuthKey.empty()) {
     return {};
   }
-  return fmt::format("https://{}/cgi-bin/qm/qr?_wv=1027&k={}&authKey={}&noverify=0&group_code={}", chatGroupHost,
-                     chatGroupKey, chatGroupAuthKey, chatGroupNumber);
+  return fmt::format("https://{}/cgi-bin/qm/qr?_wv=1027&k={}&authKey={}&noverify=0&group_code={}",
+                     chatGroupHost, chatGroupKey, chatGroupAuthKey, chatGroupNumber);
 }
 
 Settings LoadSettings(const std::filesystem::path& file) {

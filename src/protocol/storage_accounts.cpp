@@ -41,13 +41,17 @@ bool IsValidIndex(StorageIndex kind, int index) {
 
 }  // namespace
 
-std::span<const StorageDescription> StorageDescriptions() { return kDescriptions; }
+std::span<const StorageDescription> StorageDescriptions() {
+  return kDescriptions;
+}
 
 const StorageDescription& StorageAccount::Description() const {
   return *std::ranges::find(kDescriptions, kind, &StorageDescription::kind);
 }
 
-std::string StorageAccount::Key() const { return std::string(Description().key) + Suffix(*this); }
+std::string StorageAccount::Key() const {
+  return std::string(Description().key) + Suffix(*this);
+}
 
 std::string StorageAccount::Password(const Settings& settings) const {
   const std::string& configured = settings.*Description().password;
@@ -74,7 +78,8 @@ std::optional<StorageAccount> FindStorageAccount(std::string_view key) {
 }
 
 std::string UploadAccount(int uploadKind, int index, std::string_view ownAccount) {
-  if (uploadKind == kOwnAccountUpload || uploadKind == kSecondOwnAccountUpload) return std::string(ownAccount);
+  if (uploadKind == kOwnAccountUpload || uploadKind == kSecondOwnAccountUpload)
+    return std::string(ownAccount);
   const auto* found = std::ranges::find(kDescriptions, uploadKind, &StorageDescription::uploadKind);
   if (uploadKind == kNoUpload || found == std::end(kDescriptions)) return UpRole().account;
   return StorageAccount{found->kind, index}.Key();

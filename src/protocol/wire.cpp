@@ -5,11 +5,12 @@
 namespace stillpeak {
 
 BOOST_DESCRIBE_STRUCT(PlayerData, (),
-                      (account, password, roleId, areaId, nick_name, notice, roleType, playerData1, playerData2,
-                       playerData3, time, message, last_ip, ios))
+                      (account, password, roleId, areaId, nick_name, notice, roleType, playerData1,
+                       playerData2, playerData3, time, message, last_ip, ios))
 BOOST_DESCRIBE_STRUCT(PGData, (), (code, roleInfo, message, token, time))
 BOOST_DESCRIBE_STRUCT(PGSave, (),
-                      (playerData1, playerData2, playerData3, notice, nick_name, version, reCloud, reward, readNum))
+                      (playerData1, playerData2, playerData3, notice, nick_name, version, reCloud, reward,
+                       readNum))
 BOOST_DESCRIBE_STRUCT(PCode, (), (code, message, time))
 BOOST_DESCRIBE_STRUCT(UpRole, (), (update, account, token))
 BOOST_DESCRIBE_STRUCT(GTime, (), (code, time))

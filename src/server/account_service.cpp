@@ -26,9 +26,13 @@ constexpr Outcome kNoSuchRole{404, "角色不存在"};
 constexpr Outcome kQueryFailed{500, kQueryFailedMessage};
 constexpr Outcome kWriteFailed{500, "服务器无法保存数据，请稍后再试"};
 
-Reply Malformed() { return Rejection(400, "the body is not the JSON record that this endpoint takes"); }
+Reply Malformed() {
+  return Rejection(400, "the body is not the JSON record that this endpoint takes");
+}
 
-PlayerData RecordOf(const AccountKey& key) { return {.account = key.name, .areaId = key.areaId}; }
+PlayerData RecordOf(const AccountKey& key) {
+  return {.account = key.name, .areaId = key.areaId};
+}
 
 std::optional<Outcome> RegistrationFault(const PlayerData& wanted) {
   if (const auto fault = CredentialsFault(wanted.account, wanted.password)) return Outcome{400, *fault};
@@ -77,7 +81,8 @@ void AccountService::Time(const Request&, const Respond& respond) {
 void AccountService::Login(const Request& request, const Respond& respond) {
   const auto login = ReadStrictly<PlayerData>(request.body);
   if (!login) return respond(Malformed());
-  if (const auto storage = FindStorageAccount(login->account)) return respond(LoginToStorage(*storage, *login));
+  if (const auto storage = FindStorageAccount(login->account))
+    return respond(LoginToStorage(*storage, *login));
   LoginPlayer(*login, request.address, respond);
 }
 
@@ -86,10 +91,12 @@ Reply AccountService::LoginToStorage(const StorageAccount& account, const Player
   if (login.areaId != key.areaId || !MatchesSecret(login.password, account.Password(settings_))) {
     return LoginRefusal(kWrongCredentials);
   }
-  return LoginReply(RecordOf(key), database_.Read([&](AccountStore& store) { return storage_.Load(store, account); }));
+  return LoginReply(RecordOf(key),
+                    database_.Read([&](AccountStore& store) { return storage_.Load(store, account); }));
 }
 
-void AccountService::LoginPlayer(const PlayerData& login, const std::string& address, const Respond& respond) {
+void AccountService::LoginPlayer(const PlayerData& login, const std::string& address,
+                                 const Respond& respond) {
   const auto player = FindPlayer({login.account, login.areaId});
   if (!player) return respond(LoginRefusal(kWrongCredentials));
   if (supportPasses_.AreaOf(login.password, login.account, clock_()) == login.areaId) {
@@ -212,7 +219,8 @@ Reply AccountService::LoginReply(PlayerData stored, PGSave save) const {
   stored.notice = std::move(save.notice);
   const std::int64_t now = clock_();
   std::string token = tokens_.Issue({stored.account, stored.areaId}, now);
-  return {.body = ToJson(PGData{kDone.code, std::move(stored), std::string(kDone.message), std::move(token), now})};
+  return {.body = ToJson(
+              PGData{kDone.code, std::move(stored), std::string(kDone.message), std::move(token), now})};
 }
 
 Reply AccountService::LoginRefusal(const Outcome& outcome) const {

@@ -90,7 +90,8 @@ void AccountStore::Transaction(const std::function<void()>& changes) {
 }
 
 std::optional<PlayerAccount> AccountStore::FindPlayer(const AccountKey& key) {
-  return ReadPlayer(connection_.Query("SELECT * FROM players WHERE name = ? AND area_id = ?", key.name, key.areaId));
+  return ReadPlayer(
+      connection_.Query("SELECT * FROM players WHERE name = ? AND area_id = ?", key.name, key.areaId));
 }
 
 std::optional<PlayerAccount> AccountStore::FindRole(int roleId) {
@@ -112,7 +113,8 @@ void AccountStore::SetLastAddress(const AccountKey& key, const std::string& addr
 }
 
 bool AccountStore::SetRefused(const AccountKey& key, bool refused) {
-  connection_.Run("UPDATE players SET refused = ? WHERE name = ? AND area_id = ?", refused, key.name, key.areaId);
+  connection_.Run("UPDATE players SET refused = ? WHERE name = ? AND area_id = ?", refused, key.name,
+                  key.areaId);
   return connection_.ChangedRows() == 1;
 }
 

@@ -30,7 +30,8 @@ BuiltInServer::BuiltInServer(const std::filesystem::path& dataFolder, Settings s
   // Open until the server is: closing the last connection would cost a checkpoint and its syncs.
   AccountStore store(database, AccountStore::Open::OrCreate);
   FillStoragePasswords(store, settings_);
-  server_ = std::make_unique<Server>(ServerOptions{.database = database, .settings = settings_, .clock = std::move(clock)});
+  server_ = std::make_unique<Server>(
+      ServerOptions{.database = database, .settings = settings_, .clock = std::move(clock)});
   settings_.serverUrl = server_->BaseUrl();
 }
 

@@ -4,6 +4,8 @@
 
 namespace stillpeak::server {
 
-std::int64_t SystemClock() { return std::time(nullptr); }
+std::int64_t SystemClock() {
+  return std::time(nullptr);
+}
 
 }  // namespace stillpeak::server

@@ -39,7 +39,10 @@ constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 class Session : public std::enable_shared_from_this<Session> {
  public:
   Session(tcp::socket socket, const HttpServer::Handler& handler, std::chrono::milliseconds patience)
-      : socket_(std::move(socket)), deadline_(socket_.get_executor()), handler_(handler), patience_(patience) {
+      : socket_(std::move(socket)),
+        deadline_(socket_.get_executor()),
+        handler_(handler),
+        patience_(patience) {
     error_code ignored;
     socket_.set_option(tcp::no_delay(true), ignored);
     address_ = socket_.remote_endpoint(ignored).address().to_string();
@@ -99,14 +102,16 @@ class Session : public std::enable_shared_from_this<Session> {
     // The reply to HEAD has a body too, which must not be taken for the start of the next reply.
     const bool keepAlive = message.keep_alive() && message.method() != http::verb::head;
     handler_(std::move(request), [self = shared_from_this(), keepAlive](Reply reply) {
-      asio::post(self->socket_.get_executor(),
-                 [self, keepAlive, reply = std::move(reply)]() mutable { self->Send(std::move(reply), keepAlive); });
+      asio::post(self->socket_.get_executor(), [self, keepAlive, reply = std::move(reply)]() mutable {
+        self->Send(std::move(reply), keepAlive);
+      });
     });
   }
 
   void RefuseRead(error_code error) {
     if (!parser_->got_some()) return;  // an idle connection ended or timed out
-    if (error == asio::error::operation_aborted) return Send(Rejection(408, "the request took too long"), false);
+    if (error == asio::error::operation_aborted)
+      return Send(Rejection(408, "the request took too long"), false);
     if (error == http::error::body_limit) return Send(Rejection(413, "the body is over 16 MiB"), false);
     if (error == http::error::partial_message) return Send(Rejection(400, "the request is cut short"), false);
     Send(Rejection(400, "not a valid HTTP request"), false);
@@ -222,10 +227,16 @@ HttpServer::HttpServer(const HttpOptions& options) : listener_(std::make_unique<
 
 HttpServer::~HttpServer() = default;
 
-std::uint16_t HttpServer::Port() const { return listener_->Port(); }
+std::uint16_t HttpServer::Port() const {
+  return listener_->Port();
+}
 
-void HttpServer::Start(Handler handler) { listener_->Start(std::move(handler)); }
+void HttpServer::Start(Handler handler) {
+  listener_->Start(std::move(handler));
+}
 
-void HttpServer::Stop() { listener_->Stop(); }
+void HttpServer::Stop() {
+  listener_->Stop();
+}
 
 }  // namespace stillpeak::server

@@ -41,7 +41,8 @@ HttpOptions ParseListen(std::string_view address) {
 void WarnOfUnsetPasswords(const Settings& settings) {
   for (const StorageDescription& storage : StorageDescriptions()) {
     if (!(settings.*storage.password).empty()) continue;
-    Log(SettingKey(storage.password) + " is not set, so logins to " + std::string(storage.key) + " are refused");
+    Log(SettingKey(storage.password) + " is not set, so logins to " + std::string(storage.key) +
+        " are refused");
   }
 }
 
@@ -113,7 +114,8 @@ void AddCommands(CLI::App& app, Arguments& arguments) {
   };
 
   CLI::App* serve = add("serve", "Serve until SIGINT or SIGTERM", Serve);
-  serve->add_option("--listen", arguments.listen, "HOST:PORT; port 0 takes a free one")->capture_default_str();
+  serve->add_option("--listen", arguments.listen, "HOST:PORT; port 0 takes a free one")
+      ->capture_default_str();
   serve->add_option("--settings", arguments.settings, "A TOML file that overrides the default settings");
 
   CLI::App* print = add("print", "Print a storage account's record as JSON", Print);
@@ -123,11 +125,15 @@ void AddCommands(CLI::App& app, Arguments& arguments) {
   }
   replace->add_option("file", arguments.file, "The new record as JSON; - for standard input")->required();
 
-  CLI::App* refuse = add("refuse", "Refuse a player's account", [](const auto& given) { SetRefused(given, true); });
-  CLI::App* readmit = add("readmit", "Readmit a refused account", [](const auto& given) { SetRefused(given, false); });
+  CLI::App* refuse =
+      add("refuse", "Refuse a player's account", [](const auto& given) { SetRefused(given, true); });
+  CLI::App* readmit =
+      add("readmit", "Readmit a refused account", [](const auto& given) { SetRefused(given, false); });
   for (CLI::App* command : {refuse, readmit}) {
     command->add_option("account", arguments.account, "The account's name")->required();
-    command->add_option("--area", arguments.area, "The area's number")->required()->check(CLI::Range(1, kLastArea));
+    command->add_option("--area", arguments.area, "The area's number")
+        ->required()
+        ->check(CLI::Range(1, kLastArea));
   }
 }
 
@@ -139,7 +145,8 @@ int main(int argc, char** argv) {
   CLI::App app("Stillpeak's account server", "stillpeak-server");
   try {
     stillpeak::server::AddCommands(app, arguments);
-    app.require_subcommand(1).parse(argc, argv);
+    app.require_subcommand(1);
+    app.parse(argc, argv);
     return EXIT_SUCCESS;
   } catch (const CLI::ParseError& error) {
     return app.exit(error);

@@ -35,9 +35,13 @@ void Operator::ReplaceRecord(const StorageAccount& account, std::string_view jso
   store.StoreSave(KeyOf(account), PackRecord(account.Description().packing, json));
 }
 
-LMNotice Operator::ReadNotice() const { return FromJson<LMNotice>(ReadRecord({Storage::Notice})).value(); }
+LMNotice Operator::ReadNotice() const {
+  return FromJson<LMNotice>(ReadRecord({Storage::Notice})).value();
+}
 
-void Operator::ReplaceNotice(const LMNotice& notice) const { ReplaceRecord({Storage::Notice}, ToJson(notice)); }
+void Operator::ReplaceNotice(const LMNotice& notice) const {
+  ReplaceRecord({Storage::Notice}, ToJson(notice));
+}
 
 void Operator::SetRefused(const std::string& account, int areaId, bool refused) const {
   AccountStore store(database_, AccountStore::Open::Existing);

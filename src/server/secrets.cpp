@@ -32,7 +32,9 @@ unsigned char* BytesOf(Object& object) {
   return reinterpret_cast<unsigned char*>(&object);
 }
 
-const unsigned char* TextBytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+const unsigned char* TextBytes(std::string_view text) {
+  return reinterpret_cast<const unsigned char*>(text.data());
+}
 
 SecretBytes RandomKey() {
   StartSodium();
@@ -47,7 +49,9 @@ SecretBytes KeyedDigest(std::string_view text, const SecretBytes& key) {
   return digest;
 }
 
-bool SameDigest(const SecretBytes& a, const SecretBytes& b) { return sodium_memcmp(a.data(), b.data(), a.size()) == 0; }
+bool SameDigest(const SecretBytes& a, const SecretBytes& b) {
+  return sodium_memcmp(a.data(), b.data(), a.size()) == 0;
+}
 
 }  // namespace
 
@@ -103,7 +107,8 @@ bool VerifiedPasswords::Knows(const std::string& hash, std::string_view password
   return found != digestByHash_.end() && SameDigest(found->second, digest);
 }
 
-TicketOffice::TicketOffice(std::int64_t lifetimeSeconds) : lifetimeSeconds_(lifetimeSeconds), key_(RandomKey()) {}
+TicketOffice::TicketOffice(std::int64_t lifetimeSeconds)
+    : lifetimeSeconds_(lifetimeSeconds), key_(RandomKey()) {}
 
 std::string TicketOffice::Issue(const AccountKey& account, std::int64_t now) const {
   TicketTerms terms{.expiresAt = now + lifetimeSeconds_, .areaId = account.areaId};
@@ -116,15 +121,17 @@ std::string TicketOffice::Issue(const AccountKey& account, std::int64_t now) con
   return sodium_bin2hex(hex, sizeof hex, BytesOf(sealed), sizeof sealed);
 }
 
-std::optional<int> TicketOffice::AreaOf(std::string_view ticket, std::string_view name, std::int64_t now) const {
+std::optional<int> TicketOffice::AreaOf(std::string_view ticket, std::string_view name,
+                                        std::int64_t now) const {
   SealedTicket sealed;
-  if (ticket.size() != 2 * sizeof sealed ||
-      sodium_hex2bin(BytesOf(sealed), sizeof sealed, ticket.data(), ticket.size(), nullptr, nullptr, nullptr) != 0) {
+  if (ticket.size() != 2 * sizeof sealed || sodium_hex2bin(BytesOf(sealed), sizeof sealed, ticket.data(),
+                                                           ticket.size(), nullptr, nullptr, nullptr) != 0) {
     return std::nullopt;
   }
   TicketTerms terms;
-  if (crypto_aead_xchacha20poly1305_ietf_decrypt(BytesOf(terms), nullptr, nullptr, sealed.terms, sizeof sealed.terms,
-                                                 TextBytes(name), name.size(), sealed.nonce, key_.data()) != 0) {
+  if (crypto_aead_xchacha20poly1305_ietf_decrypt(BytesOf(terms), nullptr, nullptr, sealed.terms,
+                                                 sizeof sealed.terms, TextBytes(name), name.size(),
+                                                 sealed.nonce, key_.data()) != 0) {
     return std::nullopt;
   }
   if (now >= terms.expiresAt) return std::nullopt;

@@ -26,7 +26,9 @@ void Statement::Check(int result) const {
   }
 }
 
-void Statement::Bind(std::int64_t value) { Check(sqlite3_bind_int64(prepared_.get(), ++bound_, value)); }
+void Statement::Bind(std::int64_t value) {
+  Check(sqlite3_bind_int64(prepared_.get(), ++bound_, value));
+}
 
 void Statement::Bind(std::string_view value) {
   const char* text = value.empty() ? "" : value.data();  // a null pointer would bind NULL
@@ -39,22 +41,29 @@ bool Statement::Step() {
   return result == SQLITE_ROW;
 }
 
-std::int64_t Statement::Integer(int column) const { return sqlite3_column_int64(prepared_.get(), column); }
+std::int64_t Statement::Integer(int column) const {
+  return sqlite3_column_int64(prepared_.get(), column);
+}
 
 std::string Statement::Text(int column) const {
   const auto* text = static_cast<const char*>(sqlite3_column_blob(prepared_.get(), column));
   return text ? std::string(text, sqlite3_column_bytes(prepared_.get(), column)) : std::string();
 }
 
-void Connection::Release::operator()(sqlite3* handle) const { sqlite3_close_v2(handle); }
+void Connection::Release::operator()(sqlite3* handle) const {
+  sqlite3_close_v2(handle);
+}
 
-void Connection::Release::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+void Connection::Release::operator()(sqlite3_stmt* statement) const {
+  sqlite3_finalize(statement);
+}
 
 Connection::Connection(const std::filesystem::path& file) {
   // An absolute path is never taken for ":memory:" or a "file:" address.
   const std::filesystem::path path = std::filesystem::absolute(file);
   sqlite3* handle = nullptr;
-  const int result = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int result =
+      sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   handle_.reset(handle);
   if (result != SQLITE_OK) throw DatabaseError(fmt::format("{}: {}", path.string(), sqlite3_errstr(result)));
   if (sqlite3_db_readonly(handle, "main")) throw DatabaseError(path.string() + ": the database is read-only");
@@ -65,9 +74,13 @@ void Connection::RunScript(const char* sql) {
   if (sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(handle_.get());
 }
 
-int Connection::ChangedRows() const { return sqlite3_changes(handle_.get()); }
+int Connection::ChangedRows() const {
+  return sqlite3_changes(handle_.get());
+}
 
-bool Connection::InTransaction() const { return !sqlite3_get_autocommit(handle_.get()); }
+bool Connection::InTransaction() const {
+  return !sqlite3_get_autocommit(handle_.get());
+}
 
 Statement Connection::Prepare(const char* sql) {
   auto& prepared = prepared_[sql];

@@ -8,13 +8,16 @@
 
 namespace stillpeak::server {
 
-AccountKey KeyOf(const StorageAccount& account) { return {account.Key(), account.Description().areaId}; }
+AccountKey KeyOf(const StorageAccount& account) {
+  return {account.Key(), account.Description().areaId};
+}
 
 std::string FirstRecord(const StorageDescription& description) {
   const std::filesystem::path file = ResourceFolder() / "server" / description.firstRecord;
   std::ostringstream text;
   if (!(text << std::ifstream(file).rdbuf())) throw std::runtime_error(file.string() + ": cannot be read");
-  if (const auto fault = ShapeFault(text.view(), "{}")) throw std::runtime_error(file.string() + ": " + *fault);
+  if (const auto fault = ShapeFault(text.view(), "{}"))
+    throw std::runtime_error(file.string() + ": " + *fault);
   return text.str();
 }
 
