@@ -11,8 +11,11 @@ namespace {
 
 constexpr int kDeepestNesting = 12;
 constexpr std::string_view kDefaultPrefix = "data-";
+
 // Attributes that speak to the composer and stay out of the SVG.
-constexpr std::array<std::string_view, 3> kDirections = {"tier", "repeat", "step"};
+bool IsDirection(std::string_view name) {
+  return name == "tier" || name == "repeat" || name == "step";
+}
 
 // The element being written, for error messages, and the values in force there.
 struct Place {
@@ -72,22 +75,12 @@ class Composer {
     for (const auto child : drawing.Root().children()) Write({drawing, child, values, depth}, out);
   }
 
+  // Each further copy of a repeated element lies inside one more group, so that the steps add up.
   void Write(const Place& place, std::string& out) {
     const auto node = place.node;
     if (node.type() != pugi::node_element || !ReachesTier(place)) return;
-    if (std::string_view(node.name()) == "draw") return WriteNested(place, out);
-    std::string element = fmt::format("<{}", node.name());
-    for (const auto attribute : node.attributes()) {
-      if (std::ranges::count(kDirections, attribute.name()) > 0) continue;
-      element += fmt::format(R"( {}="{}")", attribute.name(), Fill(attribute.value(), place));
-    }
-    element += node.first_child() ? ">" : "/>";
-    for (const auto child : node.children()) Write(place.At(child), element);
-    if (node.first_child()) element += fmt::format("</{}>", node.name());
-
-    // Each further copy lies inside one more group, so that the steps add up.
-    const int copies =
-        node.attribute("repeat") ? std::atoi(Fill(node.attribute("repeat").value(), place).c_str()) : 1;
+    const auto element = std::string_view(node.name()) == "draw" ? Nested(place) : Element(place);
+    const int copies = PlainNumber(Fill(node.attribute("repeat").as_string("1"), place)).value_or(0);
     const auto step = Fill(node.attribute("step").value(), place);
     for (int copy = 0; copy < copies; ++copy) {
       if (copy > 0) out += fmt::format(R"(<g transform="{}">)", step);
@@ -96,7 +89,20 @@ class Composer {
     for (int copy = 1; copy < copies; ++copy) out += "</g>";
   }
 
-  void WriteNested(const Place& place, std::string& out) {
+  std::string Element(const Place& place) {
+    const auto node = place.node;
+    std::string element = fmt::format("<{}", node.name());
+    for (const auto attribute : node.attributes()) {
+      if (IsDirection(attribute.name())) continue;
+      element += fmt::format(R"( {}="{}")", attribute.name(), Fill(attribute.value(), place));
+    }
+    if (!node.first_child()) return element + "/>";
+    element += '>';
+    for (const auto child : node.children()) Write(place.At(child), element);
+    return element + fmt::format("</{}>", node.name());
+  }
+
+  std::string Nested(const Place& place) {
     if (place.depth == kDeepestNesting) place.Fail("drawings nest too deeply");
     PictureValues given;
     std::string group = "<g";
@@ -105,16 +111,16 @@ class Composer {
       auto value = Fill(attribute.value(), place);
       if (name == "transform" || name == "opacity") {
         group += fmt::format(R"( {}="{}")", name, value);
-      } else if (name != "tier") {
+      } else if (!IsDirection(name)) {
         given.emplace(name, std::move(value));
       }
     }
-    if (given["drawing"].empty()) return;
+    if (given["drawing"].empty()) return {};
     auto values = place.values;
     Assign(values, given, place);
-    out += group + '>';
-    WriteDrawing(Load(given["drawing"], place), std::move(values), place.depth + 1, out);
-    out += "</g>";
+    group += '>';
+    WriteDrawing(Load(given["drawing"], place), std::move(values), place.depth + 1, group);
+    return group + "</g>";
   }
 
   static bool ReachesTier(const Place& place) {
