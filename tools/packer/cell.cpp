@@ -1,8 +1,8 @@
 #include "packer/cell.hpp"
 
-#include <fmt/core.h>
-
 #include <cmath>
+
+#include <fmt/core.h>
 
 #include "packer/source_file.hpp"
 
@@ -27,7 +27,8 @@ Cell::Cell(std::string_view source, const std::vector<std::string>& variables, c
     }
     Piece piece{std::string(source.substr(0, open))};
     std::string_view formula = Trimmed(source.substr(open + 1, close - open - 1));
-    if (const std::size_t bracket = formula.find('['); bracket != std::string_view::npos && formula.ends_with(']')) {
+    if (const std::size_t bracket = formula.find('[');
+        bracket != std::string_view::npos && formula.ends_with(']')) {
       piece.words = &formulas.Words(std::string(formula.substr(0, bracket)));
       formula = formula.substr(bracket + 1, formula.size() - bracket - 2);
     }

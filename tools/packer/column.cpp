@@ -1,12 +1,12 @@
 #include "packer/column.hpp"
 
-#include <fmt/core.h>
-
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
+
+#include <fmt/core.h>
 
 #include "packer/cell.hpp"
 #include "packer/source_file.hpp"

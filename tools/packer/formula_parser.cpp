@@ -1,9 +1,9 @@
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <limits>
+
+#include <fmt/core.h>
 
 #include "packer/formulas.hpp"
 #include "packer/source_file.hpp"
@@ -99,7 +99,8 @@ class Parser {
     }
     const std::size_t count = call.operands.size();
     bool countFits = false;
-    if (const Builtin* builtin = std::ranges::find(kBuiltins, name, &Builtin::name); builtin != std::end(kBuiltins)) {
+    if (const Builtin* builtin = std::ranges::find(kBuiltins, name, &Builtin::name);
+        builtin != std::end(kBuiltins)) {
       call.kind = builtin->kind;
       countFits = count >= builtin->fewest && count <= builtin->most;
     } else {

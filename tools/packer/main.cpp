@@ -1,7 +1,7 @@
-#include <fmt/core.h>
-
 #include <cstdlib>
 #include <exception>
+
+#include <fmt/core.h>
 
 #include "packer/pack.hpp"
 

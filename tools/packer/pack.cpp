@@ -1,10 +1,10 @@
 #include "packer/pack.hpp"
 
-#include <fmt/core.h>
-
 #include <fstream>
 #include <set>
 #include <sstream>
+
+#include <fmt/core.h>
 
 #include "core/blob.hpp"
 #include "packer/source_file.hpp"
@@ -42,7 +42,8 @@ std::string PackWords(const fs::path& file, char separator) {
     std::istringstream words(line.text);
     for (std::string word; words >> word;) {
       if (word.find(separator) != std::string::npos) {
-        throw ContentError(fmt::format("{}: \"{}\" contains the separator '{}'", line.place, word, separator));
+        throw ContentError(
+            fmt::format("{}: \"{}\" contains the separator '{}'", line.place, word, separator));
       }
       text += word + separator;
     }

@@ -15,7 +15,8 @@ using Resources = std::map<std::string, std::string>;
 Resources PackTableFolder(const std::filesystem::path& folder);
 // The word lists and tips of `folder`, as blobs.
 Resources PackTextFolder(const std::filesystem::path& folder);
-// The server addresses of a settings file. The environment is not consulted, so every build packs the same bytes.
+// The server addresses of a settings file. The environment is not consulted, so every build packs the same
+// bytes.
 Resources PackServerAddresses(const std::filesystem::path& settingsFile);
 
 // Writes <folder>/<path>.txt for each.

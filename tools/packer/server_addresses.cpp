@@ -12,7 +12,8 @@ Resources PackServerAddresses(const std::filesystem::path& settingsFile) {
   try {
     settings = toml::parse_file(settingsFile.string());
   } catch (const toml::parse_error& error) {
-    throw ContentError(fmt::format("{}:{}: {}", settingsFile.string(), error.source().begin.line, error.description()));
+    throw ContentError(
+        fmt::format("{}:{}: {}", settingsFile.string(), error.source().begin.line, error.description()));
   }
   const auto blobOf = [&](std::string_view key) {
     const std::optional<std::string> address = settings[key].value<std::string>();

@@ -1,8 +1,8 @@
 #include "packer/source_file.hpp"
 
-#include <fmt/core.h>
-
 #include <fstream>
+
+#include <fmt/core.h>
 
 namespace stillpeak::packer {
 
@@ -16,7 +16,8 @@ std::vector<SourceLine> ReadSourceLines(const std::filesystem::path& file) {
   for (int number = 1; std::getline(in, line); ++number) {
     const std::string_view text = Trimmed(line);
     if (!text.empty() && !text.starts_with('#')) {
-      lines.push_back({fmt::format("{}:{}", file.string(), number), std::string(text), text.data() != line.data()});
+      lines.push_back(
+          {fmt::format("{}:{}", file.string(), number), std::string(text), text.data() != line.data()});
     }
   }
   return lines;

@@ -1,10 +1,10 @@
 #include "packer/table.hpp"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <cmath>
 #include <span>
+
+#include <fmt/core.h>
 
 #include "packer/cell.hpp"
 #include "packer/source_file.hpp"
@@ -34,7 +34,9 @@ struct Repeat {
 };
 
 std::vector<Section> SplitSections(std::span<const SourceLine> lines) {
-  const auto isTag = [](const SourceLine& line) { return line.text.starts_with('[') && line.text.ends_with(']'); };
+  const auto isTag = [](const SourceLine& line) {
+    return line.text.starts_with('[') && line.text.ends_with(']');
+  };
   std::vector<Section> sections;
   for (auto start = lines.begin(); start != lines.end();) {
     const auto next = std::find_if(start + 1, lines.end(), isTag);
@@ -71,7 +73,8 @@ class TableBuilder {
   }
 
   void AddRows(const Section& rows) {
-    const Repeat repeat = Within(rows.tag.place, [&] { return ParseRepeat(rows.Argument(kRowsTag), formulas_); });
+    const Repeat repeat =
+        Within(rows.tag.place, [&] { return ParseRepeat(rows.Argument(kRowsTag), formulas_); });
     if (rows.body.empty()) {
       Within(rows.tag.place, [&] { AddRow({}, {}, repeat); });
       return;
@@ -88,7 +91,8 @@ class TableBuilder {
       throw ContentError(declaration_.tag.place + ": the table is empty");
     }
     text_.pop_back();
-    return {std::string(declaration_.Argument(kResourceTag)), declaration_.tag.place, text_, columns_.front().Keys()};
+    return {std::string(declaration_.Argument(kResourceTag)), declaration_.tag.place, text_,
+            columns_.front().Keys()};
   }
 
  private:
@@ -107,7 +111,8 @@ class TableBuilder {
     }
     std::vector<Cell> cells;
     for (const Column& column : columns_) {
-      const auto index = static_cast<std::size_t>(std::ranges::find(headings, column.Name()) - headings.begin());
+      const auto index =
+          static_cast<std::size_t>(std::ranges::find(headings, column.Name()) - headings.begin());
       if (index == headings.size() && !column.Default()) {
         throw ContentError(fmt::format("column \"{}\" is missing", column.Name()));
       }
@@ -118,7 +123,8 @@ class TableBuilder {
     return cells;
   }
 
-  void AddRow(const std::vector<std::string>& headings, const std::vector<std::string>& written, const Repeat& repeat) {
+  void AddRow(const std::vector<std::string>& headings, const std::vector<std::string>& written,
+              const Repeat& repeat) {
     const std::vector<Cell> cells = Cells(headings, written, repeat);
     for (int counter = repeat.first; counter <= repeat.last; ++counter) {
       for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -126,7 +132,8 @@ class TableBuilder {
         try {
           text_ += column.Accept(cells[i].Render(counter, column.HoldsWholeNumbers()), items_);
         } catch (const ContentError& error) {
-          const std::string row = repeat.variables.empty() ? "" : fmt::format("{} = {}: ", repeat.variables[0], counter);
+          const std::string row =
+              repeat.variables.empty() ? "" : fmt::format("{} = {}: ", repeat.variables[0], counter);
           throw ContentError(fmt::format("{}column \"{}\": {}", row, column.Name(), error.what()));
         }
         text_ += i + 1 < cells.size() ? '^' : '&';
@@ -143,7 +150,8 @@ class TableBuilder {
 
 }  // namespace
 
-std::vector<PackedTable> PackTables(const std::filesystem::path& file, const Formulas& formulas, const ItemIds& items) {
+std::vector<PackedTable> PackTables(const std::filesystem::path& file, const Formulas& formulas,
+                                    const ItemIds& items) {
   const std::vector<SourceLine> lines = ReadSourceLines(file);
   const std::vector<Section> sections = SplitSections(lines);
   std::vector<PackedTable> tables;

@@ -18,6 +18,7 @@ struct PackedTable {
 };
 
 // Every "[resource ...]" of one .table file.
-std::vector<PackedTable> PackTables(const std::filesystem::path& file, const Formulas& formulas, const ItemIds& items);
+std::vector<PackedTable> PackTables(const std::filesystem::path& file, const Formulas& formulas,
+                                    const ItemIds& items);
 
 }  // namespace stillpeak::packer
