@@ -39,6 +39,7 @@ class Script {
 
   Node node_;
   bool created_ = false;
+  bool started_ = false;
   bool shown_ = false;
   std::vector<std::pair<std::string, Node::Action>> exposed_;
 };
