@@ -78,7 +78,8 @@ class Brush {
     const float range = element_.ScrollRange();
     if (range < 1) return;
     const float length = std::max(32.0f, view.h * element_.rect.h / element_.Content().rect.h);
-    Box({view.Right() - 4, view.y + (view.h - length) * element_.scrolled / range, 4, length}, 2, kScrollThumb);
+    Box({view.Right() - 4, view.y + (view.h - length) * element_.scrolled / range, 4, length}, 2,
+        kScrollThumb);
   }
 
  private:
@@ -109,13 +110,16 @@ class Brush {
 
   void Background() {
     const Rect& rect = element_.rect;
-    Coated(element_.Kind() == ElementKind::Bar ? LeftShare(rect, properties_.amount) : rect, properties_.radius);
-    if (coat_.underline) Box({rect.x + rect.w * 0.16f, rect.Bottom() - 4, rect.w * 0.68f, 4}, 2, *coat_.underline);
+    Coated(element_.Kind() == ElementKind::Bar ? LeftShare(rect, properties_.amount) : rect,
+           properties_.radius);
+    if (coat_.underline)
+      Box({rect.x + rect.w * 0.16f, rect.Bottom() - 4, rect.w * 0.68f, 4}, 2, *coat_.underline);
   }
 
   void Picture() {
     if (properties_.picture.empty() || element_.rect.Empty()) return;
-    Add(PictureShape{element_.rect, properties_.picture, Shaded(properties_.tint.value_or(kWhite)), properties_.fit},
+    Add(PictureShape{element_.rect, properties_.picture, Shaded(properties_.tint.value_or(kWhite)),
+                     properties_.fit},
         state_.clip.Intersect(LeftShare(element_.rect, properties_.amount)));
   }
 
@@ -129,7 +133,8 @@ class Brush {
   void Slider() {
     const Rect track = SliderTrack(element_);
     const float range = properties_.maximum - properties_.minimum;
-    const float share = range > 0 ? std::clamp((properties_.value - properties_.minimum) / range, 0.0f, 1.0f) : 0;
+    const float share =
+        range > 0 ? std::clamp((properties_.value - properties_.minimum) / range, 0.0f, 1.0f) : 0;
     const Rect groove{track.x, track.Centre().y - 7, track.w, 14};
     Coated(groove, 7);
     Box(LeftShare(groove, share), 7, properties_.selectedCoat.fill.value_or(Gradient{}), {});
@@ -167,13 +172,16 @@ class Brush {
     const float perSize = properties_.lineHeight * fitted.scale;
     const float spare = room.h - fitted.lines.sizeSum * perSize;
     // Text that is only just too high borrows from its leading on both sides.
-    float top = room.y + (fitted.spills ? 0 : AlignedOffset(spare < 0 ? Align::Centre : properties_.valign, spare));
+    float top =
+        room.y + (fitted.spills ? 0 : AlignedOffset(spare < 0 ? Align::Centre : properties_.valign, spare));
     for (const TextLine& line : fitted.lines.lines) {
       const float height = line.size * perSize;
       if (top > clip.Bottom()) break;
       if (top + height > clip.y) {
-        const float indent = AlignedOffset(properties_.align, std::max(0.0f, room.w - line.width * fitted.scale));
-        Line(line, {room.x + indent, top + height / 2 + line.size * fitted.scale * kBaselineDrop}, fitted.scale, clip);
+        const float indent =
+            AlignedOffset(properties_.align, std::max(0.0f, room.w - line.width * fitted.scale));
+        Line(line, {room.x + indent, top + height / 2 + line.size * fitted.scale * kBaselineDrop},
+             fitted.scale, clip);
       }
       top += height;
     }

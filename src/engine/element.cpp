@@ -39,7 +39,8 @@ TextBlock* Element::Block() {
   if (!properties.text || Kind() == ElementKind::Input) return nullptr;
   const float size = TextSize();
   if (!block || block->size() != size) {
-    block = std::make_unique<TextBlock>(ParseRichText(*properties.text, size, scene->theme()), size, scene->font());
+    block = std::make_unique<TextBlock>(ParseRichText(*properties.text, size, scene->theme()), size,
+                                        scene->font());
   }
   return block.get();
 }

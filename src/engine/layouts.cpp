@@ -45,7 +45,8 @@ std::string Evaluate(std::string_view expression, const Variables& variables) {
   const std::size_t colon = expression.find(':');
   const std::size_t plus = expression.find('+');
   const auto variable = variables.find(expression.substr(0, std::min(colon, plus)));
-  if (variable == variables.end()) throw std::invalid_argument(fmt::format("{{{}}} is not defined", expression));
+  if (variable == variables.end())
+    throw std::invalid_argument(fmt::format("{{{}}} is not defined", expression));
   if (colon == std::string_view::npos && plus == std::string_view::npos) return variable->second;
 
   const int added = plus < colon ? WholeNumber(expression.substr(0, colon).substr(plus + 1)) : 0;
@@ -154,7 +155,8 @@ class Reader {
   }
 
   std::shared_ptr<const Blueprint> Layout(const std::string& name) {
-    if (const auto known = layouts_.blueprints.find(name); known != layouts_.blueprints.end()) return known->second;
+    if (const auto known = layouts_.blueprints.find(name); known != layouts_.blueprints.end())
+      return known->second;
     const Scope scope{&File(name)};
     Children result;
     Expand(scope.file->Root(), scope, {}, result);

@@ -55,10 +55,12 @@ void CallExposed(Element& button) {
   const std::string& name = button.properties.call;
   for (Element* element = &button; element; element = element->parent) {
     for (const auto& script : element->scripts) {
-      if (const Node::Action* action = script->Exposed(name)) return button.scene->Guarded(Node::Action(*action));
+      if (const Node::Action* action = script->Exposed(name))
+        return button.scene->Guarded(Node::Action(*action));
     }
   }
-  button.scene->faults.push_back(fmt::format("no script offers \"{}\" to \"{}\"", name, Node(&button).Path()));
+  button.scene->faults.push_back(
+      fmt::format("no script offers \"{}\" to \"{}\"", name, Node(&button).Path()));
 }
 
 void RunDeclaredActions(Element& button) {

@@ -154,7 +154,8 @@ class Placer {
       widest = std::max(widest, widths.back());
     }
     if (arrangement.flow == Flow::Row) return std::max(widest, Sum(widths, arrangement.gap.x));
-    if (arrangement.flow == Flow::Grid) return Sum(std::vector(arrangement.columns, widest), arrangement.gap.x);
+    if (arrangement.flow == Flow::Grid)
+      return Sum(std::vector(arrangement.columns, widest), arrangement.gap.x);
     return widest;
   }
 
@@ -182,7 +183,8 @@ class Placer {
     if (element.children.empty()) return 0;
     const Arrangement& arrangement = element.properties.arrangement;
     const Elements children = ActiveChildren(element, arrangement.flow != Flow::None);
-    if (arrangement.flow == Flow::Grid) return Sum(GridLineHeights(element, children, width), arrangement.gap.y);
+    if (arrangement.flow == Flow::Grid)
+      return Sum(GridLineHeights(element, children, width), arrangement.gap.y);
 
     const std::vector<float> widths =
         arrangement.flow == Flow::Row ? RowWidths(element, children, width) : std::vector<float>();
@@ -262,10 +264,12 @@ class Placer {
       claims.push_back(ClaimInColumn(*child, widths.back()));
     }
     const std::vector<float> heights = Distribute(claims, room.h - Gaps(children.size(), arrangement.gap.y));
-    const std::vector<Span> spans = Justify(heights, {room.y, room.h}, arrangement.gap.y, arrangement.justify);
+    const std::vector<Span> spans =
+        Justify(heights, {room.y, room.h}, arrangement.gap.y, arrangement.justify);
     column.overflows = Sum(heights, arrangement.gap.y) > column.rect.Bottom() - room.y + kSlack;
     for (std::size_t i = 0; i < children.size(); ++i) {
-      const float left = room.x + AlignedOffset(arrangement.items.value_or(Align::Centre), room.w - widths[i]);
+      const float left =
+          room.x + AlignedOffset(arrangement.items.value_or(Align::Centre), room.w - widths[i]);
       Place(*children[i], {left, widths[i]}, spans[i]);
     }
   }
@@ -294,7 +298,8 @@ class Placer {
       const std::size_t lines = (grid.children.size() + arrangement.columns - 1) / arrangement.columns;
       std::ranges::fill(heights, (room.h - Gaps(lines, arrangement.gap.y)) / lines);
     }
-    const std::vector<Span> lines = Justify(heights, {room.y, room.h}, arrangement.gap.y, arrangement.justify);
+    const std::vector<Span> lines =
+        Justify(heights, {room.y, room.h}, arrangement.gap.y, arrangement.justify);
     grid.overflows = Sum(heights, arrangement.gap.y) > grid.rect.Bottom() - room.y + kSlack;
     const float width = CellWidth(arrangement, room.w);
     for (std::size_t i = 0; i < cells.size(); ++i) {

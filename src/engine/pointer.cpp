@@ -14,7 +14,8 @@ constexpr float kKnobSize = 40;
 
 bool StopsPresses(const Element& element) {
   const std::optional<Gradient>& fill = element.properties.coat.fill;
-  return element.IsControl() || element.Kind() == ElementKind::Scroll || (fill && (fill->top.a || fill->bottom.a));
+  return element.IsControl() || element.Kind() == ElementKind::Scroll ||
+         (fill && (fill->top.a || fill->bottom.a));
 }
 
 Element* HitBelow(Element& element, Vec2 point) {
@@ -92,7 +93,8 @@ void Pointer::Wheel(Vec2 point, float notches) {
 Element* Pointer::ScrollAt(Vec2 point) {
   Element* hit = HitTest(scene_, point);
   if (!hit) return nullptr;
-  return hit->Enclosing([](const Element& e) { return e.Kind() == ElementKind::Scroll && e.ScrollRange() > 0; });
+  return hit->Enclosing(
+      [](const Element& e) { return e.Kind() == ElementKind::Scroll && e.ScrollRange() > 0; });
 }
 
 void Pointer::ScrollBy(Element& scroll, float distance) {

@@ -52,7 +52,8 @@ class Parser {
 
   bool TakeTag(std::string_view& markup) {
     const std::size_t end = markup.substr(0, kLongestTag).find_first_of("<>", 1);
-    if (end == std::string_view::npos || markup[end] != '>' || !Apply(markup.substr(1, end - 1))) return false;
+    if (end == std::string_view::npos || markup[end] != '>' || !Apply(markup.substr(1, end - 1)))
+      return false;
     markup.remove_prefix(end + 1);
     return true;
   }
@@ -80,7 +81,8 @@ class Parser {
 
   float SizeOf(std::string_view text) const {
     float size = 0;
-    if (std::from_chars(text.begin(), text.end(), size).ec != std::errc() || std::isnan(size)) return sizes_.back();
+    if (std::from_chars(text.begin(), text.end(), size).ec != std::errc() || std::isnan(size))
+      return sizes_.back();
     return std::clamp(size, kSmallestSize, kLargestSize);
   }
 

@@ -15,7 +15,8 @@ struct InputRouter {
   void operator()(const TextComposing& event) const { scene.entry.Compose(event.text); }
   void operator()(const EditKeyDown& event) const { scene.entry.Press(event.key); }
   void operator()(const LetterDown& event) const {
-    if (!scene.entry.Focused()) scene.TellScripts(true, [&](Script& script) { script.OnLetter(event.letter); });
+    if (!scene.entry.Focused())
+      scene.TellScripts(true, [&](Script& script) { script.OnLetter(event.letter); });
   }
 
   Scene& scene;

@@ -18,7 +18,8 @@ void ForEach(Element& element, const Visit& visit) {
 
 // Sets the shown flags from here down and lists, parents first, the elements whose flag changed.
 void MarkShown(Element& element, std::vector<Element*>& changed) {
-  const bool shown = element.properties.active && !element.destroyed && (!element.parent || element.parent->shown);
+  const bool shown =
+      element.properties.active && !element.destroyed && (!element.parent || element.parent->shown);
   if (shown == element.shown) return;
   element.shown = shown;
   changed.push_back(&element);
@@ -202,7 +203,8 @@ void Scene::Touch(const Element& element) {
 }
 
 void Scene::Place() {
-  if (root_ && std::exchange(needsPlacing_, false)) PlaceTree(*root_, {0, 0, canvas.x, canvas.y}, ++placementPass_);
+  if (root_ && std::exchange(needsPlacing_, false))
+    PlaceTree(*root_, {0, 0, canvas.x, canvas.y}, ++placementPass_);
 }
 
 }  // namespace stillpeak::engine

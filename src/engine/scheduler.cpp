@@ -25,7 +25,8 @@ void detail::WaitForFrameEnd(TaskRun& run, std::coroutine_handle<> waiter) {
   run.scheduler->WakeAtFrameEnd(run);
 }
 
-void detail::WaitForReply(TaskRun& run, std::coroutine_handle<> waiter, HttpRequest request, HttpReply& reply) {
+void detail::WaitForReply(TaskRun& run, std::coroutine_handle<> waiter, HttpRequest request,
+                          HttpReply& reply) {
   run.waiter = waiter;
   run.scheduler->WakeOnReply(run, std::move(request), reply);
 }

@@ -50,7 +50,8 @@ FittedText TextBlock::Fit(Vec2 room, bool wrap, float lineHeight) {
     const float scale = 1 - kShrinkStep * step;
     const TextLines& lines = wrap ? Wrapped(room.x / scale) : unwrapped_;
     // The leading above the first line and below the last holds no ink, so it need not fit.
-    const float height = lines.sizeSum * lineHeight - std::max(0.0f, lineHeight - 1) * lines.lines.back().size;
+    const float height =
+        lines.sizeSum * lineHeight - std::max(0.0f, lineHeight - 1) * lines.lines.back().size;
     const bool fits = lines.width * scale <= room.x + kSlack && height * scale <= room.y + kSlack;
     if (fits || step == kShrinkSteps) return {lines, scale, !fits && !characters_.empty()};
   }

@@ -41,7 +41,8 @@ class TextBlock {
 
   // Broken at line ends only.
   const TextLines& Unwrapped() const { return unwrapped_; }
-  // Broken where Chinese and Western text may be; a word wider than the line is cut. Valid until the next call.
+  // Broken where Chinese and Western text may be; a word wider than the line is cut. Valid until the next
+  // call.
   const TextLines& Wrapped(float width);
   // The largest scale, down to a floor, at which the text lies within `room`.
   FittedText Fit(Vec2 room, bool wrap, float lineHeight);

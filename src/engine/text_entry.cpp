@@ -56,7 +56,8 @@ void TextEntry::Insert(const std::string& text) {
   std::u32string characters = Characters(*input);
   std::u32string added = DecodeUtf8(text);
   std::erase_if(added, [](char32_t code) { return code < ' ' || code == 0x7F; });
-  added.resize(std::clamp<std::ptrdiff_t>(input->properties.limit - std::ssize(characters), 0, std::ssize(added)));
+  added.resize(
+      std::clamp<std::ptrdiff_t>(input->properties.limit - std::ssize(characters), 0, std::ssize(added)));
 
   caret_ = std::min(caret_, characters.size());
   characters.insert(caret_, added);

@@ -46,13 +46,19 @@ struct Value {
   bool Flag() const { return OneOf<bool>({{"true", true}, {"false", false}}); }
 
   Align Alignment() const {
-    return OneOf<Align>({{"start", Align::Start}, {"left", Align::Start}, {"top", Align::Start},
-                         {"center", Align::Centre}, {"between", Align::Between},
-                         {"end", Align::End}, {"right", Align::End}, {"bottom", Align::End}});
+    return OneOf<Align>({{"start", Align::Start},
+                         {"left", Align::Start},
+                         {"top", Align::Start},
+                         {"center", Align::Centre},
+                         {"between", Align::Between},
+                         {"end", Align::End},
+                         {"right", Align::End},
+                         {"bottom", Align::End}});
   }
 
   Flow Direction() const {
-    return OneOf<Flow>({{"none", Flow::None}, {"row", Flow::Row}, {"column", Flow::Column}, {"grid", Flow::Grid}});
+    return OneOf<Flow>(
+        {{"none", Flow::None}, {"row", Flow::Row}, {"column", Flow::Column}, {"grid", Flow::Grid}});
   }
 
   PictureFit Fit() const {
@@ -63,7 +69,8 @@ struct Value {
   Length Size() const {
     if (text == "auto") return {Length::Kind::Content};
     if (text == "*") return {Length::Kind::Share, 1};
-    if (text.ends_with('*')) return {Length::Kind::Share, Value{text.substr(0, text.size() - 1), theme}.Number()};
+    if (text.ends_with('*'))
+      return {Length::Kind::Share, Value{text.substr(0, text.size() - 1), theme}.Number()};
     return {Length::Kind::Fixed, Number()};
   }
 
@@ -212,7 +219,8 @@ void Theme::ApplyStyles(Properties& properties, std::string_view names) const {
 
 void Theme::ApplyAttribute(Properties& properties, std::string_view name, std::string_view value) const {
   const auto setter = kSetters.find(name);
-  if (setter == kSetters.end()) throw std::invalid_argument(fmt::format("there is no attribute \"{}\"", name));
+  if (setter == kSetters.end())
+    throw std::invalid_argument(fmt::format("there is no attribute \"{}\"", name));
   // An empty value is a template's parameter that was left out.
   if (!value.empty() || name == "text") setter->second(properties, Value{value, *this});
 }

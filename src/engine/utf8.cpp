@@ -44,7 +44,8 @@ std::string EncodeUtf8(std::u32string_view text) {
     while (length > 1 && code < kLeastOfLength[length]) --length;
     const unsigned marker = length == 1 ? 0 : 0xFF00 >> length;
     bytes += static_cast<char>(marker | code >> 6 * (length - 1));
-    for (int rest = length - 2; rest >= 0; --rest) bytes += static_cast<char>(0x80 | (code >> 6 * rest & 0x3F));
+    for (int rest = length - 2; rest >= 0; --rest)
+      bytes += static_cast<char>(0x80 | (code >> 6 * rest & 0x3F));
   }
   return bytes;
 }
