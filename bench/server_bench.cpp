@@ -93,7 +93,8 @@ std::vector<Sample> Offer(std::uint16_t port) {
   const Steady::time_point start = Steady::now();
   InParallel(kClientThreads, visits.size(), [&](std::size_t index) {
     const PGSave save = visits[index] == Visit::Upload ? RandomSave(kAccounts + index) : PGSave();
-    Steady::time_point due = start + std::chrono::nanoseconds(std::chrono::seconds(kSeconds)) * index / visits.size();
+    Steady::time_point due =
+        start + std::chrono::nanoseconds(std::chrono::seconds(kSeconds)) * index / visits.size();
     const auto record = [&](bool served) {
       const Steady::time_point now = Steady::now();
       samples[taken++] = {Seconds(now - std::exchange(due, now)).count() * 1000, served};
@@ -139,7 +140,8 @@ int Run() {
   fmt::print("served       {} of {} requests (goal: all)\n", served, samples.size());
   fmt::print("rate held    {:.0f} requests/s (offered: {})\n", served / elapsed, kOfferedRequests);
   fmt::print("median       {:.1f} ms\n", samples[samples.size() / 2].milliseconds);
-  fmt::print("p99          {:.1f} ms (goal: under {})\n", samples[samples.size() * 99 / 100].milliseconds, kGoalMilliseconds);
+  fmt::print("p99          {:.1f} ms (goal: under {})\n", samples[samples.size() * 99 / 100].milliseconds,
+             kGoalMilliseconds);
   fmt::print("peak memory  {} MB (goal: under {})\n", PeakMegabytes(server.Pid()), kGoalMegabytes);
   return served == std::ssize(samples) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
@@ -147,4 +149,6 @@ int Run() {
 }  // namespace
 }  // namespace stillpeak::server
 
-int main() { return stillpeak::server::Run(); }
+int main() {
+  return stillpeak::server::Run();
+}

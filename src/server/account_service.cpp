@@ -58,18 +58,19 @@ void AccountService::Handle(const Request& request, const Respond& respond) {
     std::string_view name;
     std::string_view method;
     void (AccountService::*serve)(const Request&, const Respond&);
+    ReplyForm form;
   };
   static constexpr Route kRoutes[] = {
-      {endpoint::kTime, "GET", &AccountService::Time},
-      {endpoint::kLogin, "POST", &AccountService::Login},
-      {endpoint::kUpdate, "POST", &AccountService::Update},
-      {endpoint::kRegister, "POST", &AccountService::Register},
-      {endpoint::kAdminLogin, "POST", &AccountService::AdminLogin},
+      {endpoint::kTime, "GET", &AccountService::Time, &AccountService::LoginRefusal},
+      {endpoint::kLogin, "POST", &AccountService::Login, &AccountService::LoginRefusal},
+      {endpoint::kUpdate, "POST", &AccountService::Update, &AccountService::CodeReply},
+      {endpoint::kRegister, "POST", &AccountService::Register, &AccountService::CodeReply},
+      {endpoint::kAdminLogin, "POST", &AccountService::AdminLogin, &AccountService::LoginRefusal},
   };
   for (const Route& route : kRoutes) {
     if (!request.path.starts_with('/') || std::string_view(request.path).substr(1) != route.name) continue;
     if (request.method != route.method) return respond(Rejection(405, "wrong method for this endpoint"));
-    return Guarded(respond, [&] { (this->*route.serve)(request, respond); });
+    return Guarded(route.form, respond, [&] { (this->*route.serve)(request, respond); });
   }
   respond(Rejection(404, "no such endpoint"));
 }
@@ -106,11 +107,13 @@ void AccountService::LoginPlayer(const PlayerData& login, const std::string& add
   if (verified_.Knows(player->passwordHash, login.password)) return respond(Admit(*player, address));
 
   // A wrong password always pays for the hash, which keeps guessing slow.
-  OnHashThread(respond, [this, player, address, respond, password = login.password] {
-    if (!VerifyPassword(player->passwordHash, password)) return respond(LoginRefusal(kWrongCredentials));
-    verified_.Remember(player->passwordHash, password);
-    respond(Admit(*player, address));
-  });
+  OnHashThread(&AccountService::LoginRefusal, respond,
+               [this, player, address, respond, password = login.password] {
+                 if (!VerifyPassword(player->passwordHash, password))
+                   return respond(LoginRefusal(kWrongCredentials));
+                 verified_.Remember(player->passwordHash, password);
+                 respond(Admit(*player, address));
+               });
 }
 
 Reply AccountService::Admit(const PlayerAccount& player, const std::string& address) {
@@ -134,15 +137,17 @@ void AccountService::Register(const Request& request, const Respond& respond) {
   if (const auto fault = RegistrationFault(*wanted)) return respond(CodeReply(*fault));
   if (FindPlayer({wanted->account, wanted->areaId})) return respond(CodeReply(kNameTaken));
 
-  OnHashThread(respond, [this, wanted = *wanted, address = request.address, respond] {
-    const PlayerAccount player{.key = {wanted.account, wanted.areaId},
-                               .passwordHash = HashPassword(wanted.password),
-                               .registeredAt = clock_(),
-                               .message = wanted.message,
-                               .lastAddress = address};
-    verified_.Remember(player.passwordHash, wanted.password);
-    AddPlayer(player, {wanted.playerData1, wanted.playerData2, wanted.playerData3, wanted.notice}, respond);
-  });
+  OnHashThread(
+      &AccountService::CodeReply, respond, [this, wanted = *wanted, address = request.address, respond] {
+        const PlayerAccount player{.key = {wanted.account, wanted.areaId},
+                                   .passwordHash = HashPassword(wanted.password),
+                                   .registeredAt = clock_(),
+                                   .message = wanted.message,
+                                   .lastAddress = address};
+        verified_.Remember(player.passwordHash, wanted.password);
+        AddPlayer(player, {wanted.playerData1, wanted.playerData2, wanted.playerData3, wanted.notice},
+                  respond);
+      });
 }
 
 void AccountService::AddPlayer(PlayerAccount player, PGSave save, const Respond& respond) {
@@ -196,17 +201,17 @@ std::optional<PlayerAccount> AccountService::FindPlayer(const AccountKey& key) {
   return database_.Read([&](AccountStore& store) { return store.FindPlayer(key); });
 }
 
-void AccountService::Guarded(const Respond& respond, const Job& step) {
+void AccountService::Guarded(ReplyForm form, const Respond& respond, const Job& step) {
   try {
     step();
   } catch (const std::exception& error) {
     Log(std::string("a request failed: ") + error.what());
-    respond(CodeReply(kQueryFailed));
+    respond((this->*form)(kQueryFailed));
   }
 }
 
-void AccountService::OnHashThread(const Respond& respond, Job step) {
-  if (!hashers_.Push([this, respond, step = std::move(step)] { Guarded(respond, step); })) {
+void AccountService::OnHashThread(ReplyForm form, const Respond& respond, Job step) {
+  if (!hashers_.Push([this, form, respond, step = std::move(step)] { Guarded(form, respond, step); })) {
     respond(Rejection(503, "too many logins are waiting"));
   }
 }

@@ -29,6 +29,8 @@ class AccountService {
 
  private:
   using Job = std::function<void()>;
+  // Words an outcome as the record that an endpoint answers with.
+  using ReplyForm = Reply (AccountService::*)(const Outcome&) const;
 
   void Time(const Request& request, const Respond& respond);
   void Login(const Request& request, const Respond& respond);
@@ -44,8 +46,8 @@ class AccountService {
   bool MayUpdate(const AccountKey& key);
 
   // Runs `step` and answers for it if it throws.
-  void Guarded(const Respond& respond, const Job& step);
-  void OnHashThread(const Respond& respond, Job step);
+  void Guarded(ReplyForm form, const Respond& respond, const Job& step);
+  void OnHashThread(ReplyForm form, const Respond& respond, Job step);
 
   Reply LoginReply(PlayerData stored, PGSave save) const;
   Reply LoginRefusal(const Outcome& outcome) const;

@@ -58,7 +58,11 @@ std::optional<PlayerAccount> ReadPlayer(Statement row) {
 AccountStore::AccountStore(const std::filesystem::path& file, Open mode) : connection_(Prepared(file, mode)) {
   // In WAL mode only FULL syncs at every commit. Overwritten saves need no wiping.
   connection_.RunScript("PRAGMA synchronous = FULL; PRAGMA secure_delete = OFF");
-  if (mode == Open::OrCreate && SchemaVersion() == 0) CreateTables();
+  if (mode == Open::OrCreate) {
+    // At every start, since a database restored from a snapshot is no longer in WAL mode.
+    connection_.RunScript("PRAGMA journal_mode = WAL");
+    if (SchemaVersion() == 0) CreateTables();
+  }
   if (SchemaVersion() != kSchemaVersion) {
     throw DatabaseError(file.string() + ": not a database of this version of the server");
   }
@@ -71,7 +75,6 @@ std::int64_t AccountStore::SchemaVersion() {
 }
 
 void AccountStore::CreateTables() {
-  connection_.RunScript("PRAGMA journal_mode = WAL");
   Transaction([this] {
     // Another process may have come first.
     if (SchemaVersion() == 0) connection_.RunScript(kSchema);

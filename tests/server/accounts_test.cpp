@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "server/server_fixture.hpp"
+#include "server/sqlite.hpp"
 
 namespace stillpeak::server {
 namespace {
@@ -42,8 +43,9 @@ TEST_F(Accounts, RegisterLogInUpdateAndComeBackAfterARestart) {
   EXPECT_EQ(client->Update("alice1", login.token, {"one", "two", awkward, "note", "1^5"}).code, "200");
   Restart();
   const PlayerData stored = client->Login(kAlice).roleInfo;
-  EXPECT_EQ(std::tie(stored.playerData1, stored.playerData2, stored.playerData3, stored.notice, stored.nick_name),
-            std::tuple("one", "two", awkward, "note", "1^5"));
+  EXPECT_EQ(
+      std::tie(stored.playerData1, stored.playerData2, stored.playerData3, stored.notice, stored.nick_name),
+      std::tuple("one", "two", awkward, "note", "1^5"));
   EXPECT_EQ(ToJson(client->Time()), R"({"code":200,"time":1700000100})");
 }
 
@@ -154,6 +156,13 @@ TEST_F(Accounts, ARefusedAccountGetsTheEmptyReplyUntilItIsReadmitted) {
   admin.SetRefused("alice1", 20001, false);
   EXPECT_EQ(client->Upload(kAlice, {"back"}).code, "200");
   EXPECT_THROW(admin.SetRefused("alice1", 20002, true), std::runtime_error);
+}
+
+TEST_F(Accounts, AFailedReadIsNeverTakenForAnEmptySave) {
+  Register(kAlice);
+  Connection(database).RunScript("DROP TABLE saves");
+  EXPECT_THAT(client->Post("login", ToJson(kAlice)).body,
+              testing::AllOf(testing::StartsWith(R"({"code":500,)"), HasSubstr("服务器查询异常")));
 }
 
 TEST_F(Accounts, ASupportPassOpensOneAccountForAWhile) {

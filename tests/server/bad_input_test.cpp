@@ -14,7 +14,9 @@ class BadInput : public ServerFixture {
     Register(kAlice);
     ASSERT_EQ(client->Upload(kAlice, {"kept"}).code, "200");
   }
-  void TearDown() override { EXPECT_EQ(RawClient(server->Port()).Login(kAlice).roleInfo.playerData1, "kept"); }
+  void TearDown() override {
+    EXPECT_EQ(RawClient(server->Port()).Login(kAlice).roleInfo.playerData1, "kept");
+  }
 
   std::string UpdateBody(std::string payload) {
     return ToJson(UpRole{std::move(payload), "alice1", client->Login(kAlice).token});
@@ -39,7 +41,8 @@ TEST_F(BadInput, BodiesThatAreNotTheRecordAreRejected) {
       {"update", UpdateBody(R"({"playerData1":["x"]})")},
       {"update", UpdateBody(deep)},
   };
-  for (const auto& [endpoint, body] : cases) EXPECT_EQ(client->Post(endpoint, body).status, 400) << body.substr(0, 80);
+  for (const auto& [endpoint, body] : cases)
+    EXPECT_EQ(client->Post(endpoint, body).status, 400) << body.substr(0, 80);
 }
 
 TEST_F(BadInput, RequestsThatAreNotTheProtocolAreRejected) {
@@ -62,7 +65,8 @@ TEST_F(BadInput, ABodyMayHave16MiBAndNoMore) {
   std::string body = ToJson(kAlice);
   body.resize(kBodyLimit, ' ');
   // Clients ask before they send a large body.
-  const std::string asking = "POST /login HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 16777216\r\n\r\n";
+  const std::string asking =
+      "POST /login HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 16777216\r\n\r\n";
   ASSERT_EQ(client->Exchange(asking).status, 100);
   EXPECT_EQ(FromJson<PGData>(client->Exchange(body).body).value().code, 200);
 

@@ -27,7 +27,9 @@ class Program : public testing::Test {
   std::filesystem::path database = folder.Path() / "server.db";
 };
 
-PlayerData Writer(int number) { return {.account = fmt::format("writer{}", number), .password = "123456", .areaId = 20001}; }
+PlayerData Writer(int number) {
+  return {.account = fmt::format("writer{}", number), .password = "123456", .areaId = 20001};
+}
 
 // Its three blobs belong together, so a torn write shows.
 PGSave NumberedSave(int number) {
@@ -63,7 +65,8 @@ TEST_F(Program, KillingItUnderConcurrentUpdatesLosesNoAcknowledgedOne) {
     const PlayerData stored = client.Login(Writer(i)).roleInfo;
     const int number = ParseInt(stored.playerData1).value_or(0);
     EXPECT_THAT(number, testing::AnyOf(acknowledged[i], acknowledged[i] + 1));
-    EXPECT_TRUE(stored.playerData2 == NumberedSave(number).playerData2 && stored.playerData3 == stored.playerData1);
+    EXPECT_TRUE(stored.playerData2 == NumberedSave(number).playerData2 &&
+                stored.playerData3 == stored.playerData1);
   }
 }
 
@@ -94,7 +97,8 @@ TEST_F(Program, ItSaysWhyItCannotStart) {
   EXPECT_THAT(Command({"serve", "--listen", "127.0.0.1"}, 1), HasSubstr("HOST:PORT"));
 
   ServerProcess first = ServerProcess::Serving(database);
-  EXPECT_THAT(Command({"serve", "--listen", fmt::format("127.0.0.1:{}", first.Port())}, 1), HasSubstr("cannot listen"));
+  EXPECT_THAT(Command({"serve", "--listen", fmt::format("127.0.0.1:{}", first.Port())}, 1),
+              HasSubstr("cannot listen"));
   database = folder.Path() / "no such folder" / "server.db";
   EXPECT_THAT(Command(serve, 1), HasSubstr("unable to open"));
   database = folder.Write("letter.txt", std::string(500, 'x'));
@@ -105,10 +109,12 @@ TEST_F(Program, TheOperatorsCommandsWorkWhileItServes) {
   ServerProcess server = ServerProcess::Serving(database);
   RawClient client(server.Port());
   const std::string printed = Command({"print", "NoticeGUard"});
-  Command({"replace", "NoticeGUard", folder.Write("notice.json", ReplaceAll(printed, "\"error\": 0", "\"error\": 2"))});
+  Command({"replace", "NoticeGUard",
+           folder.Write("notice.json", ReplaceAll(printed, "\"error\": 0", "\"error\": 2"))});
   const PGData notice = client.Login(StorageAccount{Storage::Notice}.LoginRecord(LoadSettings()));
   EXPECT_EQ(UnpackNotice(notice.roleInfo.playerData1).value().error, 2);
-  EXPECT_THAT(Command({"replace", "PoMieACC1", folder.Write("bad.json", R"({"erro":1})")}, 1), HasSubstr("\"erro\""));
+  EXPECT_THAT(Command({"replace", "PoMieACC1", folder.Write("bad.json", R"({"erro":1})")}, 1),
+              HasSubstr("\"erro\""));
   EXPECT_THAT(Command({"print", "alice1"}, 1), HasSubstr("not a storage account"));
 
   ASSERT_EQ(client.Register(kAlice).code, "200");

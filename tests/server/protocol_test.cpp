@@ -12,8 +12,9 @@ TEST(Wire, RecordsKeepTheirKeysOrderAndDefaults) {
             R"({"code":1,"roleInfo":{"account":"","password":"","roleId":1,"areaId":10001,"nick_name":"",)"
             R"("notice":"","roleType":0,"playerData1":"","playerData2":"","playerData3":"","time":1,)"
             R"("message":"","last_ip":"","ios":""},"message":"1","token":"1","time":1})");
-  EXPECT_EQ(ToJson(PGSave()), R"({"playerData1":"","playerData2":"","playerData3":"","notice":"","nick_name":"",)"
-                              R"("version":"","reCloud":"","reward":"","readNum":""})");
+  EXPECT_EQ(ToJson(PGSave()),
+            R"({"playerData1":"","playerData2":"","playerData3":"","notice":"","nick_name":"",)"
+            R"("version":"","reCloud":"","reward":"","readNum":""})");
   EXPECT_EQ(ToJson(UpRole()), R"({"update":"","account":"1","token":"1"})");
 }
 
@@ -47,9 +48,17 @@ TEST(AccountRules, GiveTheFirstBrokenRule) {
 
 TEST(StorageAccounts, UploadKindsNameTheirAccounts) {
   const std::pair<int, std::string_view> cases[] = {
-      {0, "own"},         {2, "own"},           {10, "TestFile"},      {11, "PoMieACC1000"},
-      {12, "FYZB0001"},   {13, "LMVNShangChuan"}, {200, "LMRANK400"},    {201, "PoMieACC400"},
-      {202, "WorldBOSS400"}, {7, "1"},          {-1, "1"},
+      {0, "own"},
+      {2, "own"},
+      {10, "TestFile"},
+      {11, "PoMieACC1000"},
+      {12, "FYZB0001"},
+      {13, "LMVNShangChuan"},
+      {200, "LMRANK400"},
+      {201, "PoMieACC400"},
+      {202, "WorldBOSS400"},
+      {7, "1"},
+      {-1, "1"},
   };
   for (const auto& [kind, account] : cases) EXPECT_EQ(UploadAccount(kind, 400, "own"), account);
 }

@@ -26,7 +26,8 @@ class RawClient {
     // Closing frees the port at once; thousands of lingering ones would use them all up.
     const linger none{.l_onoff = 1, .l_linger = 0};
     setsockopt(socket_, SOL_SOCKET, SO_LINGER, &none, sizeof none);
-    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
   }
   RawClient(const RawClient&) = delete;
@@ -62,7 +63,8 @@ class RawClient {
     }
     const std::string header = input_.substr(0, input_.find(kHeaderEnd) + kHeaderEnd.size());
     const std::size_t lengthAt = header.find(kLength);
-    const std::size_t length = lengthAt == std::string::npos ? 0 : std::stoul(header.substr(lengthAt + kLength.size()));
+    const std::size_t length =
+        lengthAt == std::string::npos ? 0 : std::stoul(header.substr(lengthAt + kLength.size()));
     while (input_.size() < header.size() + length) {
       if (!ReadMore()) return {.status = 0};
     }

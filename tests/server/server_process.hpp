@@ -21,12 +21,14 @@ namespace stillpeak::server {
 class ServerProcess {
  public:
   explicit ServerProcess(std::vector<std::string> arguments) {
-    std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("stillpeak-server");
+    std::string program =
+        std::filesystem::read_symlink("/proc/self/exe").replace_filename("stillpeak-server");
     std::vector<char*> argv{program.data()};
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0 || (pid_ = fork()) < 0) throw std::runtime_error("cannot start " + program);
+    if (pipe2(ends, O_CLOEXEC) != 0 || (pid_ = fork()) < 0)
+      throw std::runtime_error("cannot start " + program);
     if (pid_ == 0) {
       prctl(PR_SET_PDEATHSIG, SIGKILL);
       dup2(ends[1], STDOUT_FILENO);

@@ -44,7 +44,8 @@ TEST(Settings, AFaultIsNamedWithoutItsValue) {
   };
   for (const auto& [text, fault] : cases) {
     const auto file = folder.Write("bad.toml", text);
-    EXPECT_THAT([&] { LoadSettings(file); }, ThrowsMessage<SettingsError>(AllOf(HasSubstr(fault), Not(HasSubstr("hush")))));
+    EXPECT_THAT([&] { LoadSettings(file); },
+                ThrowsMessage<SettingsError>(AllOf(HasSubstr(fault), Not(HasSubstr("hush")))));
   }
   EXPECT_THROW(LoadSettings(folder.Path() / "missing.toml"), SettingsError);
 }
@@ -53,7 +54,8 @@ TEST(Settings, TheChatGroupLinkNeedsAllItsParts) {
   Settings settings{.chatGroupNumber = "123", .chatGroupHost = "chat.example", .chatGroupKey = "K"};
   EXPECT_EQ(settings.ChatGroupLink(), "");
   settings.chatGroupAuthKey = "A%2B";
-  EXPECT_EQ(settings.ChatGroupLink(), "https://chat.example/cgi-bin/qm/qr?_wv=1027&k=K&authKey=A%2B&noverify=0&group_code=123");
+  EXPECT_EQ(settings.ChatGroupLink(),
+            "https://chat.example/cgi-bin/qm/qr?_wv=1027&k=K&authKey=A%2B&noverify=0&group_code=123");
 }
 
 }  // namespace

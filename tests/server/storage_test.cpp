@@ -15,7 +15,8 @@ class SharedRecords : public ServerFixture {
 
 TEST_F(SharedRecords, TheFirstNoticeIsPackedTwiceAndOpensTheGame) {
   const PGSave outer = FromJson<PGSave>(RecordOf({Storage::Notice})).value();
-  const auto notice = FromJson<LMNotice>(EncryptionCode::DecompressString1(outer.playerData1).value()).value();
+  const auto notice =
+      FromJson<LMNotice>(EncryptionCode::DecompressString1(outer.playerData1).value()).value();
   EXPECT_EQ(notice.version, STILLPEAK_VERSION);
   EXPECT_EQ(notice.iosVersion, STILLPEAK_VERSION);
   EXPECT_EQ(notice.error, 0);
