@@ -14,7 +14,7 @@ constexpr std::string_view kDefaultPrefix = "data-";
 
 // Attributes that speak to the composer and stay out of the SVG.
 bool IsDirection(std::string_view name) {
-  return name == "tier" || name == "repeat" || name == "step";
+  return name == "from-tier" || name == "repeat" || name == "step";
 }
 
 // The element being written, for error messages, and the values in force there.
@@ -124,7 +124,7 @@ class Composer {
   }
 
   static bool ReachesTier(const Place& place) {
-    const auto lowest = place.node.attribute("tier");
+    const auto lowest = place.node.attribute("from-tier");
     if (!lowest) return true;
     const auto tier = place.values.find("tier");
     return tier != place.values.end() && PlainNumber(tier->second) >= lowest.as_int();
