@@ -76,7 +76,7 @@ struct PlayerCopy {
   void SetXM(bool win);
   // Puts catalogue items into the bag.
   void AddLibraryProp(const std::string& id, float count);
-  // shell/levels.cpp; rules use core/levels.hpp.
+  // shell/levels.cpp and shell/milestones.cpp; rules use core/levels.hpp.
   // Adds experience, with the level-ups it brings; gives back the amount after the multiplier.
   float AddExp(std::int64_t count);
   // The level-up loop.
