@@ -110,7 +110,7 @@ class StartBattle2 : public Script, public SingleInstance<StartBattle2> {
 
   std::span<const Monster2> monsterlist;
   std::span<const MapNormal> mapnormallist;
-  std::vector<SkillInfo> PlayerCopy::*skilllist = &PlayerCopy::skilllistLV;  // the bar of the chosen tab
+  SkillBar PlayerCopy::*skilllist = &PlayerCopy::skilllistLV;  // the bar of the chosen tab
   MapType mapType = MapType::Copy;
   int nextmap = 0;                         // the stage that Next fights; 0 before the first win
   int autoNext = kNextPressesBeforeOffer;  // until the auto-challenge is offered, or kStageLost

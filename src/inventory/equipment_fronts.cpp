@@ -95,7 +95,8 @@ void Equipment2::ShowEquipment(int bodyindex, Node gse) {
   FillDigest(*this, worn ? std::span<Equipment2>(player.equipList) : bag.equipmentlist);
   bag.curE = *this;
   bag.EquipPanelIsBody(worn);
-  gse.SetText(DescribeEquipment(*this, worn ? PiecePlace::Worn : PiecePlace::Bag, player, Tables(), LoginRole::instance->lm));
+  gse.SetText(DescribeEquipment(*this, worn ? PiecePlace::Worn : PiecePlace::Bag, player, Tables(),
+                                LoginRole::instance->lm));
   gse.Parent().Show();
 }
 

@@ -40,8 +40,8 @@ void PlayerCopy::NewMethod1() {
     SaveAndUpload();
     if (lv != kLevelWithoutTip) {
       ShowTip(fmt::format(
-          "<color=red>恭喜你升到 {} 级</color>\n获得<color=orange>{}</color>点可分配属性\n点击角色》分配》可自由分配属性点", lv,
-          freePoints));
+          "<color=red>恭喜你升到 {} 级</color>\n获得<color=orange>{}</color>点可分配属性\n点击角色》分配》可自由分配属性点",
+          lv, freePoints));
     }
     if (HelloBmob2::IsEditorVersion()) return;
   }
