@@ -12,7 +12,7 @@ namespace {
 // Counting starts at 0 and goes round, so a short list can name any number of rows.
 const std::string& Pick(const std::vector<std::string>& words, double index) {
   if (index < 0) {
-    throw ContentError(fmt::format("a word list has no entry {}", index));
+    throw SourceError(fmt::format("a word list has no entry {}", index));
   }
   return words[static_cast<std::size_t>(std::fmod(index, static_cast<double>(words.size())))];
 }
@@ -23,7 +23,7 @@ Cell::Cell(std::string_view source, const std::vector<std::string>& variables, c
   for (std::size_t open = source.find('{'); open != std::string_view::npos; open = source.find('{')) {
     const std::size_t close = source.find('}', open);
     if (close == std::string_view::npos) {
-      throw ContentError("'{' is never closed");
+      throw SourceError("'{' is never closed");
     }
     Piece piece{std::string(source.substr(0, open))};
     std::string_view formula = Trimmed(source.substr(open + 1, close - open - 1));
@@ -50,7 +50,7 @@ std::string Cell::Render(double counter, bool wholeNumbers) const {
     }
     const double value = piece.formula->Evaluate(&counter);
     if (!std::isfinite(value)) {
-      throw ContentError("the formula has no finite value");
+      throw SourceError("the formula has no finite value");
     }
     result += piece.words ? Pick(*piece.words, value) : DecimalText(wholeNumbers ? std::round(value) : value);
   }

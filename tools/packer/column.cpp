@@ -26,7 +26,7 @@ void RequireWhole(const std::string& value) {
   const char* last = value.data() + value.size();
   const auto [end, error] = std::from_chars(value.data(), last, number);
   if (error != std::errc{} || end != last) {
-    throw ContentError(fmt::format("\"{}\" is not a whole number of {} bits", value, sizeof(Integer) * 8));
+    throw SourceError(fmt::format("\"{}\" is not a whole number of {} bits", value, sizeof(Integer) * 8));
   }
 }
 
@@ -35,7 +35,7 @@ double RequireFloat(const std::string& value) {
   const char* last = value.data() + value.size();
   const auto [end, error] = std::from_chars(value.data(), last, number, std::chars_format::fixed);
   if (error != std::errc{} || end != last || !(std::abs(number) <= std::numeric_limits<float>::max())) {
-    throw ContentError(fmt::format("\"{}\" is not a finite single-precision number", value));
+    throw SourceError(fmt::format("\"{}\" is not a finite single-precision number", value));
   }
   return number;
 }
@@ -49,7 +49,7 @@ Column::Column(std::string_view declaration) : name_(TakeWord(declaration)) {
   };
   const std::string type = TakeWord(declaration);
   if (!kTypes.contains(type)) {
-    throw ContentError(fmt::format("column \"{}\" has the unknown type \"{}\"", name_, type));
+    throw SourceError(fmt::format("column \"{}\" has the unknown type \"{}\"", name_, type));
   }
   type_ = kTypes.at(type);
   if (!declaration.empty()) {
@@ -70,17 +70,17 @@ std::string Column::Accept(std::string value, const ItemIds& items) {
     case Type::kKey:
       RequireWhole<std::int32_t>(value);
       if (!keys_.insert(value).second) {
-        throw ContentError(fmt::format("{} is used twice", value));
+        throw SourceError(fmt::format("{} is used twice", value));
       }
       break;
     case Type::kItem:
       if (value != "0" && !items.contains(value)) {
-        throw ContentError(fmt::format("unknown item id \"{}\"", value));
+        throw SourceError(fmt::format("unknown item id \"{}\"", value));
       }
       break;
     case Type::kText:
       if (value.find_first_of("&^") != std::string::npos) {
-        throw ContentError(fmt::format("\"{}\" contains a separator, '&' or '^'", value));
+        throw SourceError(fmt::format("\"{}\" contains a separator, '&' or '^'", value));
       }
       break;
   }

@@ -109,7 +109,7 @@ class Parser {
       countFits = count == definition.parameterCount;
     }
     if (!countFits) {
-      throw ContentError(fmt::format("\"{}\" does not take {} arguments", name, count));
+      throw SourceError(fmt::format("\"{}\" does not take {} arguments", name, count));
     }
     return call;
   }
@@ -123,7 +123,7 @@ class Parser {
     do {
       const Expression x = Number();
       if (x.number <= previous) {
-        throw ContentError(fmt::format("the curve's point {} is out of order", x.number));
+        throw SourceError(fmt::format("the curve's point {} is out of order", x.number));
       }
       previous = x.number;
       Expect(":");
@@ -170,7 +170,7 @@ class Parser {
   void Skip(std::size_t count) { rest_ = Trimmed(rest_.substr(count)); }
 
   [[noreturn]] void Fail(std::string_view expected) const {
-    throw ContentError(fmt::format("expected {} at \"{}\"", expected, rest_));
+    throw SourceError(fmt::format("expected {} at \"{}\"", expected, rest_));
   }
 
   std::string_view rest_;

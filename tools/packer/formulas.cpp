@@ -10,7 +10,7 @@ namespace {
 // The comma-separated pieces between the first and the last character of `text`.
 std::vector<std::string> Enclosed(std::string_view text, char closer) {
   if (!text.ends_with(closer)) {
-    throw ContentError(fmt::format("expected '{}' after \"{}\"", closer, text));
+    throw SourceError(fmt::format("expected '{}' after \"{}\"", closer, text));
   }
   return SplitTrimmed(text.substr(1, text.size() - 2), ',');
 }
@@ -34,13 +34,13 @@ void Formulas::Read(const std::filesystem::path& file) {
 void Formulas::Define(std::string_view statement) {
   const std::size_t equals = statement.find('=');
   if (equals == std::string_view::npos) {
-    throw ContentError("expected \"name = ...\"");
+    throw SourceError("expected \"name = ...\"");
   }
   const std::string_view head = Trimmed(statement.substr(0, equals));
   const std::string_view body = Trimmed(statement.substr(equals + 1));
   const std::string name(head.substr(0, head.find('(')));
   if (formulas_.contains(name) || words_.contains(name)) {
-    throw ContentError(fmt::format("\"{}\" is defined twice", name));
+    throw SourceError(fmt::format("\"{}\" is defined twice", name));
   }
   if (body.starts_with('[')) {
     words_.emplace(name, Enclosed(body, ']'));
@@ -51,7 +51,7 @@ void Formulas::Define(std::string_view statement) {
     parameters = Enclosed(head.substr(name.size()), ')');
   }
   if (parameters.size() > Expression::kMaxArguments) {
-    throw ContentError(fmt::format("a formula takes at most {} parameters", Expression::kMaxArguments));
+    throw SourceError(fmt::format("a formula takes at most {} parameters", Expression::kMaxArguments));
   }
   formulas_.emplace(name, Definition{parameters.size(), Parse(body, parameters)});
 }
@@ -59,7 +59,7 @@ void Formulas::Define(std::string_view statement) {
 const Formulas::Definition& Formulas::Formula(const std::string& name) const {
   const auto found = formulas_.find(name);
   if (found == formulas_.end()) {
-    throw ContentError(fmt::format("unknown name \"{}\"", name));
+    throw SourceError(fmt::format("unknown name \"{}\"", name));
   }
   return found->second;
 }
@@ -67,7 +67,7 @@ const Formulas::Definition& Formulas::Formula(const std::string& name) const {
 const std::vector<std::string>& Formulas::Words(const std::string& name) const {
   const auto found = words_.find(name);
   if (found == words_.end()) {
-    throw ContentError(fmt::format("unknown word list \"{}\"", name));
+    throw SourceError(fmt::format("unknown word list \"{}\"", name));
   }
   return found->second;
 }

@@ -30,7 +30,7 @@ std::set<fs::path> FilesOf(const fs::path& folder, std::string_view extension) {
 
 std::string Finished(std::string text, const fs::path& file) {
   if (text.empty()) {
-    throw ContentError(fmt::format("{}: the file is empty", file.string()));
+    throw SourceError(fmt::format("{}: the file is empty", file.string()));
   }
   text.pop_back();
   return EncryptionCode::CompressString1(text);
@@ -42,7 +42,7 @@ std::string PackWords(const fs::path& file, char separator) {
     std::istringstream words(line.text);
     for (std::string word; words >> word;) {
       if (word.find(separator) != std::string::npos) {
-        throw ContentError(
+        throw SourceError(
             fmt::format("{}: \"{}\" contains the separator '{}'", line.place, word, separator));
       }
       text += word + separator;
@@ -70,7 +70,7 @@ Resources PackTableFolder(const fs::path& folder) {
   const auto add = [&](const std::vector<PackedTable>& tables) {
     for (const PackedTable& table : tables) {
       if (!resources.emplace(table.resource, table.text).second) {
-        throw ContentError(fmt::format("{}: {} is declared twice", table.place, table.resource));
+        throw SourceError(fmt::format("{}: {} is declared twice", table.place, table.resource));
       }
     }
   };

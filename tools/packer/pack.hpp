@@ -9,7 +9,7 @@ namespace stillpeak::packer {
 // Each resource's text by its path, such as "A_New_Config/Exp".
 using Resources = std::map<std::string, std::string>;
 
-// These throw ContentError at the first fault.
+// These throw SourceError at the first fault.
 
 // The .table files of `folder`, with the formulas of its .formulas files.
 Resources PackTableFolder(const std::filesystem::path& folder);

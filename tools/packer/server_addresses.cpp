@@ -12,13 +12,13 @@ Resources PackServerAddresses(const std::filesystem::path& settingsFile) {
   try {
     settings = toml::parse_file(settingsFile.string());
   } catch (const toml::parse_error& error) {
-    throw ContentError(
+    throw SourceError(
         fmt::format("{}:{}: {}", settingsFile.string(), error.source().begin.line, error.description()));
   }
   const auto blobOf = [&](std::string_view key) {
     const std::optional<std::string> address = settings[key].value<std::string>();
     if (!address) {
-      throw ContentError(fmt::format("{}: {} must be a text", settingsFile.string(), key));
+      throw SourceError(fmt::format("{}: {} must be a text", settingsFile.string(), key));
     }
     return EncryptionCode::CompressString1(*address);
   };

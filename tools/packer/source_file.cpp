@@ -9,7 +9,7 @@ namespace stillpeak::packer {
 std::vector<SourceLine> ReadSourceLines(const std::filesystem::path& file) {
   std::ifstream in(file);
   if (!in) {
-    throw ContentError(fmt::format("{}: cannot be read", file.string()));
+    throw SourceError(fmt::format("{}: cannot be read", file.string()));
   }
   std::vector<SourceLine> lines;
   std::string line;

@@ -9,7 +9,7 @@
 namespace stillpeak::packer {
 
 // A fault in the content. By the time it leaves the packer, its message starts with "file:line: ".
-struct ContentError : std::runtime_error {
+struct SourceError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
@@ -25,13 +25,13 @@ std::vector<SourceLine> ReadSourceLines(const std::filesystem::path& file);
 std::string_view Trimmed(std::string_view text);
 std::vector<std::string> SplitTrimmed(std::string_view text, char separator);
 
-// Runs `step` and puts `context` before the message of any ContentError it throws.
+// Runs `step` and puts `context` before the message of any SourceError it throws.
 template <class Step>
 auto Within(std::string_view context, Step step) {
   try {
     return step();
-  } catch (const ContentError& error) {
-    throw ContentError(std::string(context) + ": " + error.what());
+  } catch (const SourceError& error) {
+    throw SourceError(std::string(context) + ": " + error.what());
   }
 }
 

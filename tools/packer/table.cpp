@@ -53,12 +53,12 @@ Repeat ParseRepeat(std::string_view text, const Formulas& formulas) {
   const std::size_t equals = text.find('=');
   const std::size_t dots = text.find("..");
   if (dots == std::string_view::npos || equals > dots) {
-    throw ContentError("expected [rows name = first..last]");
+    throw SourceError("expected [rows name = first..last]");
   }
   const double first = formulas.Parse(text.substr(equals + 1, dots - equals - 1), {}).Evaluate(nullptr);
   const double last = formulas.Parse(text.substr(dots + 2), {}).Evaluate(nullptr);
   if (!(0 <= first && first <= last && last <= kLargestCounter)) {
-    throw ContentError(fmt::format("cannot count from {} to {}", first, last));
+    throw SourceError(fmt::format("cannot count from {} to {}", first, last));
   }
   return {{std::string(Trimmed(text.substr(0, equals)))}, static_cast<int>(first), static_cast<int>(last)};
 }
@@ -88,7 +88,7 @@ class TableBuilder {
 
   PackedTable Finish() {
     if (text_.empty()) {
-      throw ContentError(declaration_.tag.place + ": the table is empty");
+      throw SourceError(declaration_.tag.place + ": the table is empty");
     }
     text_.pop_back();
     return {std::string(declaration_.Argument(kResourceTag)), declaration_.tag.place, text_,
@@ -99,7 +99,7 @@ class TableBuilder {
   void CheckHeadings(const std::vector<std::string>& headings) const {
     for (const std::string& heading : headings) {
       if (std::ranges::find(columns_, heading, &Column::Name) == columns_.end()) {
-        throw ContentError(fmt::format("unknown column \"{}\"", heading));
+        throw SourceError(fmt::format("unknown column \"{}\"", heading));
       }
     }
   }
@@ -107,14 +107,14 @@ class TableBuilder {
   std::vector<Cell> Cells(const std::vector<std::string>& headings, const std::vector<std::string>& written,
                           const Repeat& repeat) const {
     if (written.size() != headings.size()) {
-      throw ContentError(fmt::format("{} cells under {} headings", written.size(), headings.size()));
+      throw SourceError(fmt::format("{} cells under {} headings", written.size(), headings.size()));
     }
     std::vector<Cell> cells;
     for (const Column& column : columns_) {
       const auto index =
           static_cast<std::size_t>(std::ranges::find(headings, column.Name()) - headings.begin());
       if (index == headings.size() && !column.Default()) {
-        throw ContentError(fmt::format("column \"{}\" is missing", column.Name()));
+        throw SourceError(fmt::format("column \"{}\" is missing", column.Name()));
       }
       const std::string& source = index < headings.size() ? written[index] : *column.Default();
       Within(fmt::format("column \"{}\"", column.Name()),
@@ -131,10 +131,10 @@ class TableBuilder {
         Column& column = columns_[i];
         try {
           text_ += column.Accept(cells[i].Render(counter, column.HoldsWholeNumbers()), items_);
-        } catch (const ContentError& error) {
+        } catch (const SourceError& error) {
           const std::string row =
               repeat.variables.empty() ? "" : fmt::format("{} = {}: ", repeat.variables[0], counter);
-          throw ContentError(fmt::format("{}column \"{}\": {}", row, column.Name(), error.what()));
+          throw SourceError(fmt::format("{}column \"{}\": {}", row, column.Name(), error.what()));
         }
         text_ += i + 1 < cells.size() ? '^' : '&';
       }
@@ -157,7 +157,7 @@ std::vector<PackedTable> PackTables(const std::filesystem::path& file, const For
   std::vector<PackedTable> tables;
   for (auto section = sections.begin(); section != sections.end();) {
     if (!section->tag.text.starts_with(kResourceTag) || !section->tag.text.ends_with(']')) {
-      throw ContentError(section->tag.place + ": expected [resource PATH]");
+      throw SourceError(section->tag.place + ": expected [resource PATH]");
     }
     TableBuilder builder(*section, formulas, items);
     for (++section; section != sections.end() && section->tag.text.starts_with(kRowsTag); ++section) {
