@@ -42,8 +42,7 @@ std::string PackWords(const fs::path& file, char separator) {
     std::istringstream words(line.text);
     for (std::string word; words >> word;) {
       if (word.find(separator) != std::string::npos) {
-        throw SourceError(
-            fmt::format("{}: \"{}\" contains the separator '{}'", line.place, word, separator));
+        throw SourceError(fmt::format("{}: \"{}\" contains the separator '{}'", line.place, word, separator));
       }
       text += word + separator;
     }
