@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,7 @@ enum class MiJingType { Stage = 1, Tower = 2, HeartDemon = 3, PoMie = 4, PoMieBo
 // How a fight appears on the fight panel.
 struct FightScene {
   Monster2 monster;
+  MiJingType kind = MiJingType::Stage;  // any other becomes mijingType, and keeps the monster for that view
   std::string background;        // a picture; empty keeps the present one
   std::string fixedMonsterHp;    // shown over a full bar in place of the monster's HP
   bool showsPost = false;        // the player's official post follows the name
@@ -38,6 +38,7 @@ class StartBattle2 : public Script, public SingleInstance<StartBattle2> {
  public:
   // The screen and its buttons (battle_screen.cpp).
   void Init();
+  void OnShow() override;
   void OnHide() override;
   void SelectFunction(const std::string& nowSelect);
   void NextFight();
@@ -45,7 +46,6 @@ class StartBattle2 : public Script, public SingleInstance<StartBattle2> {
   void NewMethod1();
   void HangUp();
   void ExitFight();
-  void EnterHangUpState(const Monster2& mnew);
 
   // The fight panel (fight_panel.cpp).
   // Ends the earlier fight's task, announces the monster, restores the player's HP and shows the panel.
@@ -61,7 +61,8 @@ class StartBattle2 : public Script, public SingleInstance<StartBattle2> {
   void AddChatALL(const std::string& content);
   void ViewMonsterATT();
 
-  // Stage fights (stage_fight.cpp).
+  // Stage, copy and boss fights (stage_fight.cpp). Of kind "Normal", `infight` fights
+  // the next stage and otherwise the hang-up stage.
   void EnterBattleState(bool infight, const std::string& st);
   void SeeMonster(int mid);
 
@@ -71,6 +72,8 @@ class StartBattle2 : public Script, public SingleInstance<StartBattle2> {
   // Null when the stage is not among the loaded rows.
   const Monster2* GetMonster(int mid);
   void EnterNormal();
+  // Offers to make `mnew` the hang-up stage.
+  void EnterHangUpState(const Monster2& mnew);
 
   // The copy and boss ladders (ladders.cpp).
   void EnterCopy();
@@ -89,27 +92,32 @@ class StartBattle2 : public Script, public SingleInstance<StartBattle2> {
 
   void BindFightButtons();
   void BindTabs();
+  void BindLadders();
   void ChooseKind(const std::string& kind);
-  void ShowPage(std::string_view page);
+  void ShowPage(std::string_view tab, std::string_view page);
+  void GoHome();
   void PressNext();
   void PressExit();
-  void StartHangUpFight();
 
+  // GetMonster, with a tip when there is none.
+  const Monster2* RequireMonster(int mid);
   Result PayWin();
   Result RecordLoss();
-  void PayStageWin(Result& result);
+  Result PayStageWin();
   std::string GetReward();
   Task Win(FightLog log, Result result);
 
-  void OpenMap(const MapNormal& map);
+  void DrawHome();
+  void OpenNewestMap();
   void DrawLadder(const Ladder& ladder);
   void DrawRung(const Ladder& ladder, int id, Node row);
   void Challenge(const Ladder& ladder);
   bool Sweep(const Ladder& ladder, int id, bool toast);
   void SweepAll(const Ladder& ladder);
 
-  std::span<const Monster2> monsterlist;
-  std::span<const MapNormal> mapnormallist;
+  std::vector<Monster2> monsterlist;
+  int loadedRows_ = 0;
+  std::vector<MapNormal> mapnormallist;
   SkillBar PlayerCopy::*skilllist = &PlayerCopy::skilllistLV;  // the bar of the chosen tab
   MapType mapType = MapType::Copy;
   int nextmap = 0;                         // the stage that Next fights; 0 before the first win
@@ -118,6 +126,7 @@ class StartBattle2 : public Script, public SingleInstance<StartBattle2> {
   Chat* chat = nullptr;
   Node fighting_;
   FightScene scene_;
+  bool onStages_ = false;  // the panel holds a normal-map fight, which can be resumed
   std::map<MiJingType, Monster2> lastOpponents_;
 };
 
