@@ -99,7 +99,8 @@ void StartBattle2::BindTabs() {
 }
 
 void StartBattle2::ChooseKind(const std::string& kind) {
-  if (kind == "MiJing" && Notice().niHongDao == 1) Find("MiJingPanel/JapanCopy/Title").SetText(Notice().NHTitle);
+  if (kind == "MiJing" && Notice().niHongDao == 1)
+    Find("MiJingPanel/JapanCopy/Title").SetText(Notice().NHTitle);
   skilllist = FindKind(kind)->bar;
   fighting_.Find("FightBG").SetPicture("UI/Map/" + kind);
   SelectFunction(kind);

@@ -14,7 +14,8 @@ FightLog FightChallenge(FightScene scene, const FightOptions& options) {
 void ConcludeLostChallenge(FightLog log, const Monster2& monster) {
   StartBattle2& battle = *StartBattle2::instance;
   SaveLocally();
-  battle.PlayFight(battle.Replay(std::move(log), {DefeatLine(monster.level, monster.nick), "挑战失败，战斗中止"}));
+  battle.PlayFight(
+      battle.Replay(std::move(log), {DefeatLine(monster.level, monster.nick), "挑战失败，战斗中止"}));
 }
 
 std::string PayChallengeExp(const Monster2& monster) {

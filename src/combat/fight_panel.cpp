@@ -111,9 +111,10 @@ void StartBattle2::ViewMonsterATT() {
   }
 
   const Monster2& shown = own ? monster : lastOpponents_[mijingType];
-  std::string text = fmt::format("Lv.{} {}{}\n\n<color=red>Lv.{} {}{}</color>", shown.level, shown.nick,
-                                 AttributeLines("怪物", shown.attack, shown.defence, shown.maxHp), player.lv,
-                                 player.nick, AttributeLines("角色", player.attackAtt, player.defenceAtt, player.maxHpAtt));
+  std::string text =
+      fmt::format("Lv.{} {}{}\n\n<color=red>Lv.{} {}{}</color>", shown.level, shown.nick,
+                  AttributeLines("怪物", shown.attack, shown.defence, shown.maxHp), player.lv, player.nick,
+                  AttributeLines("角色", player.attackAtt, player.defenceAtt, player.maxHpAtt));
   if (Contains(shown.nick, "[仙]")) text += "\n\n仙级怪物对天罚有一定免伤效果";
   fighting_.Find("ViewMonsterAtt/Text").SetText(text);
   fighting_.Find("ViewMonsterAtt").Show();

@@ -15,7 +15,8 @@ namespace {
 std::string CopyTitle(int id, const Monster2& guard) {
   const Table& maps = Tables().maps;
   const auto found = std::ranges::find(maps, id, [](const Row& row) { return row.Int(0); });
-  const MapNormal copy = found != maps.end() ? MapNormal::FromRow(*found) : MapNormal{.level = guard.level - 1, .nick = "副本"};
+  const MapNormal copy =
+      found != maps.end() ? MapNormal::FromRow(*found) : MapNormal{.level = guard.level - 1, .nick = "副本"};
   return fmt::format("<size=32>Lv.{}{}</size>\n守卫：{}\n经验*{}、K币*{}、一级宝石*{}", copy.level, copy.nick,
                      guard.nick, guard.exp, guard.lingshi, LadderLootCount(guard));
 }
@@ -23,7 +24,8 @@ std::string CopyTitle(int id, const Monster2& guard) {
 std::string BossTitle(int /*id*/, const Monster2& boss) {
   std::string title =
       fmt::format("<size=32>Lv.{} {}</size>\n经验*{}、K币*{}", boss.level, boss.nick, boss.exp, boss.lingshi);
-  for (const ItemStack& loot : AnnouncedBossLoot(boss)) title += fmt::format("、{}*{}", ItemName(loot.id), loot.count);
+  for (const ItemStack& loot : AnnouncedBossLoot(boss))
+    title += fmt::format("、{}*{}", ItemName(loot.id), loot.count);
   return title;
 }
 
@@ -125,7 +127,8 @@ bool StartBattle2::Sweep(const Ladder& ladder, int id, bool toast) {
   swept.push_back(id);
   const Monster2 beaten = ladder.strengthen(*stage);
   ladder.giveLoot(beaten);
-  std::string message = fmt::format("{}扫荡成功\n{}", ladder.noun, PayCoinsAndExp(beaten.lingshi, beaten.exp));
+  std::string message =
+      fmt::format("{}扫荡成功\n{}", ladder.noun, PayCoinsAndExp(beaten.lingshi, beaten.exp));
   if (&ladder == &kCopyLadder) message += fmt::format("\n一级宝石*{}", LadderLootCount(beaten));
   if (toast) {
     ShowToast(message);
@@ -138,7 +141,8 @@ bool StartBattle2::Sweep(const Ladder& ladder, int id, bool toast) {
 void StartBattle2::SweepAll(const Ladder& ladder) {
   const int progress = player.*ladder.progress;
   bool sweptAny = false;
-  for (int id = LowestRung(ladder.firstId, progress); id < progress; ++id) sweptAny |= Sweep(ladder, id, true);
+  for (int id = LowestRung(ladder.firstId, progress); id < progress; ++id)
+    sweptAny |= Sweep(ladder, id, true);
   DrawLadder(ladder);
 
   if (sweptAny) {

@@ -81,12 +81,14 @@ int PayPrivilege(const Monster2& stage, int seconds) {
 }
 
 // Pays K coins, then experience, and gives the opening of the report.
-std::string PayAndReport(std::string_view headline, int seconds, const Income& income, const Salvage& salvage) {
+std::string PayAndReport(std::string_view headline, int seconds, const Income& income,
+                         const Salvage& salvage) {
   Player().AddLingshi(SaturatingAdd(income.lingshi, salvage.lingshi));
   const float expAdded = Player().AddExp(income.exp);
-  return fmt::format(" \n<color=#F500FF>{}！历时{}小时{}分钟，共击杀{}只妖兽获得 {}点经验</color>\n获得 {}K币", headline,
-                     seconds / 3600, seconds % 3600 / 60, income.kills, ConvertNum2(expAdded),
-                     ConvertNum2(static_cast<float>(income.lingshi)));
+  return fmt::format(
+      " \n<color=#F500FF>{}！历时{}小时{}分钟，共击杀{}只妖兽获得 {}点经验</color>\n获得 {}K币", headline,
+      seconds / 3600, seconds % 3600 / 60, income.kills, ConvertNum2(expAdded),
+      ConvertNum2(static_cast<float>(income.lingshi)));
 }
 
 void PayOffline(const Monster2& stage, int seconds, const std::string& logtime) {
@@ -110,8 +112,9 @@ void PayOffline(const Monster2& stage, int seconds, const std::string& logtime) 
   const float hours = static_cast<float>(seconds) / 3600;
   player.loger.closeList.push_back(fmt::format("{}+{}+{}", logtime, FormatFixed(hours, 1), player.lv));
   const std::string opening = PayAndReport("离线结束", seconds, income, salvage);
-  ShowTip(fmt::format("{} {}月卡挂机和离线挂机共获得{}件装备\n自动分解{}件获得{}K币\n ", opening, materials.text, drops,
-                      salvage.pieces, ConvertNum2(static_cast<float>(salvage.lingshi))));
+  ShowTip(fmt::format("{} {}月卡挂机和离线挂机共获得{}件装备\n自动分解{}件获得{}K币\n ", opening,
+                      materials.text, drops, salvage.pieces,
+                      ConvertNum2(static_cast<float>(salvage.lingshi))));
 }
 
 void FlipPrivilege() {
@@ -119,10 +122,11 @@ void FlipPrivilege() {
   on = !on;
   // The blessing panel, which holds the switch, may not be part of every scene.
   Root().TryFind("Role/ZhuFuPanel/HangVip").SetText(on ? "当前挂机特权：开" : "当前挂机特权：关");
-  ShowTip(on ? "月卡的挂机权限已经开启，领取离线经验时自动获得收益，三卡每2.2秒（任意2卡2.4秒，任意1卡2.8秒）"
-               "获取一次当前关卡等级收益（经验、KB和装备），在线打关卡的怪不获得任何收益，通过领取离线按钮获得，"
-               "但掉落、计算方式和离线不同。<color=red>默认是关闭状态，需要在祝福界面手动开启</color>"
-             : "月卡的挂机权限已经关闭，在线打关卡可获得正常收益");
+  ShowTip(
+      on ? "月卡的挂机权限已经开启，领取离线经验时自动获得收益，三卡每2.2秒（任意2卡2.4秒，任意1卡2.8秒）"
+           "获取一次当前关卡等级收益（经验、KB和装备），在线打关卡的怪不获得任何收益，通过领取离线按钮获得，"
+           "但掉落、计算方式和离线不同。<color=red>默认是关闭状态，需要在祝福界面手动开启</color>"
+         : "月卡的挂机权限已经关闭，在线打关卡可获得正常收益");
 }
 
 }  // namespace
@@ -156,7 +160,8 @@ void LoginRole::IEPLANT() {
   Start(Plant(true, true));
 }
 
-void LoginRole::EndClosed(std::int64_t span, int nexttime, bool ingame, const std::string& logtime, bool hangvip) {
+void LoginRole::EndClosed(std::int64_t span, int nexttime, bool ingame, const std::string& logtime,
+                          bool hangvip) {
   if (!notice) {
     ShowTip("网络异常，无法领取离线经验");
     return;
@@ -184,11 +189,11 @@ void LoginRole::TwoHourEndclose(int reduce) {
   AddTo(player.loger.qf, 1);
   AddTo(player.loger.qfl, reduce);
 
-  const Salvage salvage =
-      GiveDrops({.count = income.drops, .level = QuickFightDropLevel(player, *stage), .sparesTopQuality = false});
+  const Salvage salvage = GiveDrops(
+      {.count = income.drops, .level = QuickFightDropLevel(player, *stage), .sparesTopQuality = false});
   const std::string opening = PayAndReport("快速战斗完毕", kQuickFightSeconds, income, salvage);
-  ShowTip(fmt::format("{0}\n{1}件装备获得{1}件装备\n自动分解{2}件获得{3}K币\n ", opening, income.drops, salvage.pieces,
-                      salvage.lingshi));
+  ShowTip(fmt::format("{0}\n{1}件装备获得{1}件装备\n自动分解{2}件获得{3}K币\n ", opening, income.drops,
+                      salvage.pieces, salvage.lingshi));
 
   AddTo(player.loger.quickFight, 1);
   FinishDailyTask(player.loger.richang2.guanQia, "快速战斗");

@@ -62,14 +62,16 @@ void OtherBattle::EnterWorldBoss() {
     if (login.notice) login.notice->openWorld = true;
   }
   if (!AdmitToEvent(300, "世界BOSS", 7, Notice().openWorld)) return;
-  // PENDING(events): Start(NewActiveCopy::instance->GetWorldBoss()); Find("TheWorldPanel/Attack").SetEnabled(true)
+  // PENDING(events): Start(NewActiveCopy::instance->GetWorldBoss());
+  // Find("TheWorldPanel/Attack").SetEnabled(true)
 }
 
 void OtherBattle::EnterPoMie() {
   if (!Admit(Player().lv >= 160, "160级开启破灭之劫")) return;
   StartBattle2::instance->mijingType = MiJingType::PoMie;
   StartBattle2::instance->curMapSTR = "PoMie";
-  // PENDING(events): Start(LoginRole::instance->GetPoMieBoss(true)); show "PoMiePanel"; hide its "MonsterList/WorldBOSS"
+  // PENDING(events): Start(LoginRole::instance->GetPoMieBoss(true)); show "PoMiePanel"; hide its
+  // "MonsterList/WorldBOSS"
 }
 
 void OtherBattle::EnterZodiac() {
@@ -98,7 +100,8 @@ void OtherBattle::SetMonster(Monster2 m2, const std::string& btype) {
     Player().SetXM(true);
   }
   SaveLocally();
-  battle.PlayFight(ReplayWonDuel(std::move(log), std::move(winStr), heartDemon ? "<color=red>心魔</color>" : ""));
+  battle.PlayFight(
+      ReplayWonDuel(std::move(log), std::move(winStr), heartDemon ? "<color=red>心魔</color>" : ""));
 }
 
 }  // namespace stillpeak

@@ -5,6 +5,7 @@
 #include "combat/rules/stages.hpp"
 #include "combat/start_battle.hpp"
 #include "core/number_text.hpp"
+#include "core/saturate.hpp"
 #include "inventory/knapsack.hpp"
 #include "shell/hello_bmob.hpp"
 
@@ -87,7 +88,8 @@ StartBattle2::Result StartBattle2::PayStageWin() {
   } else {
     result.winStr += " " + PayCoinsAndExp(pay.lingshi, pay.exp);
   }
-  if (pay.kind == StagePay::Kind::FirstClear) result.winStr += "<color=red>\n首胜可以获得20倍K币和经验</color>";
+  if (pay.kind == StagePay::Kind::FirstClear)
+    result.winStr += "<color=red>\n首胜可以获得20倍K币和经验</color>";
 
   AddTo(player.dayHitCount, 1);
   if (!AdvanceStage(player, monster.id)) ShowTip("已经通关所有关卡");

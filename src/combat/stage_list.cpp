@@ -47,9 +47,12 @@ const Monster2* StartBattle2::RequireMonster(int mid) {
 void StartBattle2::DrawHome() {
   const MapProgress progress(player.normalLV);
   const Monster2* stage = GetMonster(player.autoMapBattle);
-  if (progress.newest < std::ssize(mapnormallist)) Find("HomeMap").SetText(mapnormallist[progress.newest].nick);
-  Find("HomeStage").SetText(
-      stage == nullptr ? "" : fmt::format("第{}关 · {}", stage->id - kFirstStage + 1, LevelAndName(*stage)));
+  if (progress.newest < std::ssize(mapnormallist))
+    Find("HomeMap").SetText(mapnormallist[progress.newest].nick);
+  Find("HomeStage")
+      .SetText(stage == nullptr
+                   ? ""
+                   : fmt::format("第{}关 · {}", stage->id - kFirstStage + 1, LevelAndName(*stage)));
 }
 
 void StartBattle2::EnterNormal() {
@@ -97,12 +100,13 @@ void StartBattle2::OpenNewestMap() {
 void StartBattle2::EnterHangUpState(const Monster2& mnew) {
   const Monster2* current = RequireMonster(player.autoMapBattle);
   if (current == nullptr) return;
-  Confirm(fmt::format("当前挂机地图为{}\n是否更换为{}", LevelAndName(*current), LevelAndName(mnew)), [this, mnew] {
-    Find("SelectNormalMonster").Hide();
-    Find("NormalPanel").Hide();
-    player.autoMapBattle = mnew.id;
-    HelloBmob2::instance->AddChat("当前挂机地图为" + LevelAndName(mnew), true);
-  });
+  Confirm(fmt::format("当前挂机地图为{}\n是否更换为{}", LevelAndName(*current), LevelAndName(mnew)),
+          [this, mnew] {
+            Find("SelectNormalMonster").Hide();
+            Find("NormalPanel").Hide();
+            player.autoMapBattle = mnew.id;
+            HelloBmob2::instance->AddChat("当前挂机地图为" + LevelAndName(mnew), true);
+          });
 }
 
 }  // namespace stillpeak

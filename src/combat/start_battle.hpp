@@ -23,10 +23,10 @@ enum class MiJingType { Stage = 1, Tower = 2, HeartDemon = 3, PoMie = 4, PoMieBo
 struct FightScene {
   Monster2 monster;
   MiJingType kind = MiJingType::Stage;  // any other becomes mijingType, and keeps the monster for that view
-  std::string background;        // a picture; empty keeps the present one
-  std::string fixedMonsterHp;    // shown over a full bar in place of the monster's HP
-  bool showsPost = false;        // the player's official post follows the name
-  bool keepsMenuInView = false;  // otherwise the secret-realm menu moves aside until Exit
+  std::string background;               // a picture; empty keeps the present one
+  std::string fixedMonsterHp;           // shown over a full bar in place of the monster's HP
+  bool showsPost = false;               // the player's official post follows the name
+  bool keepsMenuInView = false;         // otherwise the secret-realm menu moves aside until Exit
 };
 
 // The Fight tab: stages, copies and bosses, and the fight panel that every other fight borrows:

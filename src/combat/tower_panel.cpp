@@ -36,7 +36,8 @@ class LingShouTa : public Script {
 
   static std::string Title(const TowerFloor& floor) {
     const auto reward = [](std::int64_t exp, int essence) {
-      return fmt::format("经验*{}、<color=blue>淬体精华</color>*{}", ConvertNum2(static_cast<float>(exp)), essence);
+      return fmt::format("经验*{}、<color=blue>淬体精华</color>*{}", ConvertNum2(static_cast<float>(exp)),
+                         essence);
     };
     const int cleared = Player().lingshouLV;
     const std::string sweep =
@@ -94,8 +95,8 @@ class LingShouTa : public Script {
     AddTo(player.killdog, player.lingshouLV);
     GiveItem(item_id::kBodyEssence, floor.clearSoul);
     const float expAdded = player.AddExp(floor.clearExp);
-    ShowTip(fmt::format("你击败了{}只灵兽，获得淬体精华*{}，经验*{}其中经验加成{}%", player.lingshouLV, floor.clearSoul,
-                        ConvertNum2(expAdded), FormatGeneral(player.moreExp * 100)));
+    ShowTip(fmt::format("你击败了{}只灵兽，获得淬体精华*{}，经验*{}其中经验加成{}%", player.lingshouLV,
+                        floor.clearSoul, ConvertNum2(expAdded), FormatGeneral(player.moreExp * 100)));
     FinishDailyTask(player.loger.richang2.lingShouTa, "灵兽塔扫荡");
     SaveLocally();
   }

@@ -36,7 +36,8 @@ class ChineseZooSRC : public Script {
       button.SetOnClick([this, beast] { View(beast); });
     } else {
       button.SetOnClick([this, beast] {
-        Confirm(fmt::format("是否开始挑战 {} 级神兽", beast.ChallengeLevel()), [this, beast] { Fight(beast); });
+        Confirm(fmt::format("是否开始挑战 {} 级神兽", beast.ChallengeLevel()),
+                [this, beast] { Fight(beast); });
       });
     }
   }
@@ -56,8 +57,8 @@ class ChineseZooSRC : public Script {
 
     const std::optional<Monster2> row = LoadBeast(Tables().zodiacMonsters, beast);
     const Monster2 monster = row.value_or(Monster2());
-    FightLog log = FightChallenge({.monster = monster, .kind = MiJingType::Zodiac, .background = "UI/Map/WorldBOSS"},
-                                  kZodiacFight);
+    FightLog log = FightChallenge(
+        {.monster = monster, .kind = MiJingType::Zodiac, .background = "UI/Map/WorldBOSS"}, kZodiacFight);
     if (!log.won) {
       ConcludeLostChallenge(std::move(log), monster);
       return;
@@ -66,8 +67,9 @@ class ChineseZooSRC : public Script {
     if (row) MarkBeaten(Player(), beast);
     SaveLocally();
     StartBattle2& battle = *StartBattle2::instance;
-    battle.PlayFight(battle.Replay(std::move(log), {fmt::format("你战胜了{} 三维属性转化率增加10%", monster.nick),
-                                                    "挑战<color=red>十二神兽</color>成功，正在打扫战场", "战斗结束"}));
+    battle.PlayFight(
+        battle.Replay(std::move(log), {fmt::format("你战胜了{} 三维属性转化率增加10%", monster.nick),
+                                       "挑战<color=red>十二神兽</color>成功，正在打扫战场", "战斗结束"}));
   }
 };
 

@@ -25,8 +25,7 @@ struct Strike {
 
 class Fight {
  public:
-  Fight(PlayerCopy& player, Monster2& monster, const SkillBar& bar, const FightOptions& options,
-        DateTime now)
+  Fight(PlayerCopy& player, Monster2& monster, const SkillBar& bar, const FightOptions& options, DateTime now)
       : player_(player), monster_(monster), bar_(bar), options_(options), now_(now) {}
 
   bool AttackMonster(int round, HitData& hit) {
@@ -45,9 +44,9 @@ class Fight {
     const int number = round + options_.counterNumberShift;
     if (options_.absoluteDefence && player_.jdfy > 0 && (round + 1) % player_.jdfy == 0) {
       player_.hp -= kAbsoluteDefenceDamage;
-      hit.pContent =
-          fmt::format("<color=#00E9FF>[{}]神装技能<绝对防御>触发，{}对你造成了<color=green>666</color>点伤害</color>",
-                      number, monster_.nick);
+      hit.pContent = fmt::format(
+          "<color=#00E9FF>[{}]神装技能<绝对防御>触发，{}对你造成了<color=green>666</color>点伤害</color>",
+          number, monster_.nick);
     } else {
       const float damage = BaseDamage(monster_.attack, player_.defenceAtt) * (1 - player_.reduceHit);
       player_.hp -= damage;
@@ -110,8 +109,8 @@ class Fight {
 
 }  // namespace
 
-FightLog ResolveFight(PlayerCopy& player, Monster2& monster, const SkillBar& bar,
-                      const FightOptions& options, DateTime now) {
+FightLog ResolveFight(PlayerCopy& player, Monster2& monster, const SkillBar& bar, const FightOptions& options,
+                      DateTime now) {
   player.hp = player.maxHpAtt;
   monster.hp = monster.maxHp;
   Fight fight(player, monster, bar, options, now);

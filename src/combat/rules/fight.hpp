@@ -32,8 +32,8 @@ inline constexpr FightOptions kPoMieFight{
 
 // Fights to the end, both sides from full HP. Leaves their HP as the fight left it, and stamps a new
 // best hit with `now`.
-FightLog ResolveFight(PlayerCopy& player, Monster2& monster, const SkillBar& bar,
-                      const FightOptions& options, DateTime now);
+FightLog ResolveFight(PlayerCopy& player, Monster2& monster, const SkillBar& bar, const FightOptions& options,
+                      DateTime now);
 
 // `bar`, or the main bar when all its slots are empty.
 const SkillBar& FixSkilllist(const PlayerCopy& player, const SkillBar& bar);

@@ -11,7 +11,8 @@ namespace {
 
 constexpr int kFirstClearFactor = 10;
 
-constexpr std::string_view kSkillPages[] = {item_id::kGrowingCouragePage, item_id::kHeavensWrathPage, item_id::kSwordArtPage};
+constexpr std::string_view kSkillPages[] = {item_id::kGrowingCouragePage, item_id::kHeavensWrathPage,
+                                            item_id::kSwordArtPage};
 
 // Above level 100 the hang-up privilege pays through the offline collection instead.
 bool PrivilegeReplacesLoot(const PlayerCopy& player) {
@@ -56,7 +57,9 @@ std::array<ItemStack, 3> GetCopyGem(const Monster2& guard, Random& random) {
   const int total = LadderLootCount(guard);
   const int strength = random.Int(0, total + 1);
   const int endurance = strength < total ? random.Int(0, total - strength) : 0;
-  return {{{item_id::kStrengthGem1, strength}, {item_id::kEnduranceGem1, endurance}, {item_id::kStaminaGem1, total - strength - endurance}}};
+  return {{{item_id::kStrengthGem1, strength},
+           {item_id::kEnduranceGem1, endurance},
+           {item_id::kStaminaGem1, total - strength - endurance}}};
 }
 
 std::array<ItemStack, 2> AnnouncedBossLoot(const Monster2& boss) {
