@@ -56,7 +56,8 @@ inline constexpr char kTigerCrystal[] = "70703";    // 白虎灵晶
 inline constexpr char kOutfitShard[] = "70710";     // 神装碎片
 
 // Packs and boxes.
-inline constexpr char kNewcomerPack[] = "70231";  // 萌新冲级礼包
+inline constexpr char kNewcomerPack[] = "70231";   // 萌新冲级礼包
+inline constexpr char kDragonYearBox[] = "70613";  // 龙年礼盒
 inline constexpr const char* kLevelItems[] = {"70221", "70222", "70223", "70224", "70225"};
 inline constexpr const char* kBlindBoxes[] = {"70610", "70611", "70612", "70613"};
 
@@ -71,5 +72,7 @@ inline constexpr char kStrengthGem9[] = "90109";
 inline constexpr char kEnduranceGem1[] = "90201";
 inline constexpr char kStaminaGem1[] = "90301";
 inline constexpr char kEvilGem2[] = "90702";
+inline constexpr char kEvilGem3[] = "90703";
+inline constexpr char kEvilGem4[] = "90704";
 
 }  // namespace stillpeak::item_id

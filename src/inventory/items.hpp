@@ -27,7 +27,7 @@ void GiveItems(std::span<const ItemStack> reward);
 [[nodiscard]] bool PayItems(std::span<const ItemStack> price);
 [[nodiscard]] bool PayItems(std::initializer_list<ItemStack> price);
 
-// The name in its quality colour; the bare id when neither the catalogue nor the bag knows it.
+// The name in its quality colour; the id stands in for a name that the catalogue lacks.
 std::string ItemName(std::string_view id);
 
 // These fill and show a cell made from the theme's "item-cell". A count of 0 is left out.
