@@ -40,7 +40,8 @@ TEST_F(FightTest, LogsEachRoundAndLeavesTheKillingBlowUnanswered) {
 
   EXPECT_TRUE(log.won);
   ASSERT_EQ(log.hitlist.size(), 2u);
-  EXPECT_EQ(log.hitlist[0].mContent, "[0]你使用<color=blue>普通攻击</color>对狼造成了<color=red>100</color>点伤害");
+  EXPECT_EQ(log.hitlist[0].mContent,
+            "[0]你使用<color=blue>普通攻击</color>对狼造成了<color=red>100</color>点伤害");
   EXPECT_EQ(log.hitlist[0].pContent, "[0]狼对你造成了<color=green>5</color>点伤害");
   EXPECT_EQ(log.hitlist[0].pHit, 995);
   EXPECT_EQ(log.hitlist[1].mHit, -50);

@@ -98,7 +98,8 @@ TEST(Offline, SalvageSparesRedPiecesOnlyWhenAskedTo) {
   EXPECT_EQ(all.pieces, 3000);
   const Salvage spared = drop(true);
   ASSERT_FALSE(kept.empty());
-  EXPECT_TRUE(std::ranges::all_of(kept, [](const Equipment2& piece) { return piece.quality == kRedQuality; }));
+  EXPECT_TRUE(
+      std::ranges::all_of(kept, [](const Equipment2& piece) { return piece.quality == kRedQuality; }));
   EXPECT_EQ(all.lingshi - spared.lingshi, std::ssize(kept) * kRedQuality * 50);
 }
 

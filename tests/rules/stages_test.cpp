@@ -14,8 +14,8 @@ using testing::ElementsAre;
 using testing::FieldsAre;
 
 TEST(Stages, BossProgressOpensRowsAndBlankRowsCount) {
-  const std::pair<int, int> kCases[] = {{2'000'170, 1800}, {2'000'171, 2505}, {2'000'201, 3005},
-                                        {2'000'480, 4005}, {2'000'481, 18'005}};
+  const std::pair<int, int> kCases[] = {
+      {2'000'170, 1800}, {2'000'171, 2505}, {2'000'201, 3005}, {2'000'480, 4005}, {2'000'481, 18'005}};
   for (const auto& [bossLV, rows] : kCases) EXPECT_EQ(OpenMonsterRows(bossLV), rows);
 
   const std::vector<Monster2> stages = ReadStages(Table("1^a^2^3^4^5^6^7&&2^b&3^c"), 3);
@@ -41,7 +41,8 @@ TEST(Stages, LaddersStrengthenStageMonsters) {
   EXPECT_EQ(LowestRung(kFirstCopy, 1'000'003), kFirstCopy);
   EXPECT_EQ(LowestRung(kFirstCopy, 1'000'020), 1'000'014);
 
-  Monster2 stage{.nick = "狼", .level = 3999, .attack = 100, .defence = 100, .maxHp = 100, .lingshi = 10, .exp = 7};
+  Monster2 stage{
+      .nick = "狼", .level = 3999, .attack = 100, .defence = 100, .maxHp = 100, .lingshi = 10, .exp = 7};
   const Monster2 guard = ChangeToCopy(stage);
   EXPECT_EQ(guard.lingshi, 3000);
   EXPECT_EQ(guard.exp, 210);
@@ -81,8 +82,11 @@ TEST(Loot, DropsFollowTheChanceAndTheLevelAllowance) {
     int lv, monsterLevel, roll;
     std::optional<int> level;
   };
-  const Case kCases[] = {{399, 500, 499, 400},  {399, 500, 500, std::nullopt}, {400, 600, 1, 500},
-                         {1001, 1055, 1, 1050}, {1001, 2000, 1, 1200}};
+  const Case kCases[] = {{399, 500, 499, 400},
+                         {399, 500, 500, std::nullopt},
+                         {400, 600, 1, 500},
+                         {1001, 1055, 1, 1050},
+                         {1001, 2000, 1, 1200}};
   for (const Case& drop : kCases) {
     PlayerCopy player;
     player.lv = drop.lv;
@@ -102,7 +106,8 @@ TEST(Loot, LaddersShareOutGemsAndPages) {
   LogSetting2 cards;
   cards.goldCard = cards.MaxCard = 1;
   EXPECT_THAT(GetBOSSProp({.level = 35}, cards), ElementsAre(ItemStack{"70101", 3}, ItemStack{"62133", 3}));
-  EXPECT_THAT(GetBOSSProp({.level = 110}, cards), ElementsAre(ItemStack{"70101", 14}, ItemStack{"62131", 11}));
+  EXPECT_THAT(GetBOSSProp({.level = 110}, cards),
+              ElementsAre(ItemStack{"70101", 14}, ItemStack{"62131", 11}));
 }
 
 TEST(Zodiac, BeastsFallInOrderAndTheLastOpensTheNextTier) {
