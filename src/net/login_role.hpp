@@ -95,11 +95,11 @@ class LoginRole : public Script, public SingleInstance<LoginRole> {
   static std::string& pstip();     // a tip that waits for the next notice
   static bool& limitStrongZero();  // the account panel's Login was used in this run
 
-  std::string loginURL = "login";
-  std::string registerURL = "role";
-  std::string updateRoleURL = "update";
-  std::string timeURL = "time";
-  std::string roleidURL = "adminLogin";
+  std::string loginURL{endpoint::kLogin};
+  std::string registerURL{endpoint::kRegister};
+  std::string updateRoleURL{endpoint::kUpdate};
+  std::string timeURL{endpoint::kTime};
+  std::string roleidURL{endpoint::kAdminLogin};
 
   PlayerData pdd;                  // the player's own account
   int lm = 0;                      // role id modulo 5, plus 1; some displayed figures add it
@@ -112,6 +112,7 @@ class LoginRole : public Script, public SingleInstance<LoginRole> {
   bool showtip = false;     // announce the next successful upload
   bool initmodel = true;    // the model view is not yet set up
   int testNum = 0;
+  Node selectRank;  // the marker of the player's own row in the ranking
 
  private:
   // Builds the endpoints' addresses.

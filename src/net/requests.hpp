@@ -16,6 +16,7 @@ namespace stillpeak {
 struct RequestStyle {
   int number = 0;  // the editor toasts a transport error followed by "-<number>"; 0: no toast
   bool tipTransportError = false;
+  bool logTransportError = false;  // on standard error
   std::string_view shortReplyTip = "账号异常9";
   int missingRecordNumber =
       0;  // an account without a blob is refused with "-账号数据错误<number>"; 0: no test

@@ -22,6 +22,8 @@ class HelloBmob2 : public Script, public SingleInstance<HelloBmob2> {
   void Init();
   // The layout for the iOS review.
   void RIOS();
+  // Shows the ban overlay (net/login.cpp).
+  void Fora();
 
   // Messages (messages.cpp). ShowTip gives the new dialog, or an empty node when it drops the tip.
   Node ShowTip(const std::string& content, bool clickExit = true, bool closeUp = false);

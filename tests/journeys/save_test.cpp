@@ -1,0 +1,280 @@
+#include <fstream>
+#include <sstream>
+
+#include "core/blob.hpp"
+#include "core/item_ids.hpp"
+#include "core/json.hpp"
+#include "core/text.hpp"
+#include "net/login_role.hpp"
+#include "net/player_info.hpp"
+#include "net/rules/save_file.hpp"
+#include "net/stored_login.hpp"
+#include "server/built_in_server.hpp"
+#include "support/journey.hpp"
+
+namespace stillpeak {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::string ReadFile(const fs::path& file) {
+  std::stringstream text;
+  text << std::ifstream(file).rdbuf();
+  return text.str();
+}
+
+class Saves : public Journey {
+ protected:
+  static constexpr int kDownloadWait = 300;
+
+  void PlayWithStones(int level) {
+    Play(level, [](PlayerCopy&, Bag& bag) { Stock(bag, item_id::kEnhanceStone, 7); });
+  }
+  static std::int64_t Stones() { return LiveBag().CountOf(item_id::kEnhanceStone); }
+  fs::path SavePath() const { return options.dataFolder / "data2.xml"; }
+
+  // The contents of the data folder's files whose names contain `part`.
+  std::vector<std::string> Files(const std::string& part) const {
+    std::vector<std::string> contents;
+    for (const fs::directory_entry& file : fs::directory_iterator(options.dataFolder)) {
+      if (stillpeak::Contains(file.path().filename().string(), part)) contents.push_back(ReadFile(file));
+    }
+    return contents;
+  }
+
+  // How many updates reach the server while `act` runs.
+  int UploadsDuring(const std::function<void()>& act) {
+    int uploads = 0;
+    game().Intercept([&](const engine::HttpRequest& request) {
+      uploads += request.url.ends_with(endpoint::kUpdate);
+      return std::nullopt;
+    });
+    Run(act);
+    game().Intercept({});
+    return uploads;
+  }
+
+  void Download() {
+    Run([] { LoginRole::instance->GetPlayerInServer(); });
+  }
+};
+
+TEST_F(Saves, ASecondDeviceTakesTheRoleOverFiveMinutesAfterTheLastUpload) {
+  PlayWithStones(40);
+  Run(SaveAndUpload);
+  const int allowance = Player().loger.loginCount5;
+
+  UseDevice("work");
+  Start(120);
+  LogIn("home");
+  EXPECT_THAT(Tips(), ElementsAre(testing::ContainsRegex("当前还有1(79|80)秒")));
+  Wait(4);
+  EXPECT_TRUE(game().HasQuit());
+  EXPECT_FALSE(fs::exists(SavePath()));
+
+  Restart(kDownloadWait);
+  LogIn("home");
+  EXPECT_EQ(Player().nick, "云无心");
+  EXPECT_EQ(Player().loger.loginCount5, allowance - 1);
+  Restart();
+  EXPECT_GE(Player().lv, 40);
+  EXPECT_EQ(Stones(), 7);
+}
+
+TEST_F(Saves, ADownloadLocksTheDeviceUntilItsNextUpload) {
+  PlayWithStones(40);
+  Run(SaveAndUpload);
+  Run([] { Stock(LiveBag(), item_id::kEnhanceStone, -7); });
+  Restart(kDownloadWait);
+  Download();
+  EXPECT_THAT(Tips(), Contains("存档下载完毕！请重新进入游戏"));
+  Wait(4);
+  EXPECT_TRUE(game().HasQuit());
+
+  Restart();
+  EXPECT_EQ(Stones(), 7);
+  Download();
+  EXPECT_THAT(Tips(), Contains(HasSubstr("需要在本机上传1次")));
+  Restart();
+  Run(SaveAndUpload);
+  Restart(kDownloadWait);
+  Download();
+  EXPECT_THAT(Tips(), Contains("存档下载完毕！请重新进入游戏"));
+}
+
+TEST_F(Saves, AnUploadSparesACloudSaveThatIsAheadInLevelAndExperience) {
+  Play(40, [](PlayerCopy& player, Bag&) { player.exp = 10; });
+  Run(SaveAndUpload);
+  const auto uploadAs = [&](int level, int exp) {
+    return UploadsDuring([=] {
+      Player().lv = level;
+      Player().exp = exp;
+      SaveAndUpload();
+    });
+  };
+  EXPECT_EQ(uploadAs(39, 9), 0);
+  EXPECT_EQ(uploadAs(39, 10), 1);
+}
+
+TEST_F(Saves, ADownloadWithABadBlobLeavesTheSaveAlone) {
+  PlayWithStones(40);
+  const std::string before = ReadFile(SavePath());
+  const SaveFile sound = ReadSaveFile(before);
+  for (const std::string& bag :
+       {std::string("H4sIAA!"), EncryptionCode::CompressString1("this is no record#")}) {
+    PGData reply;
+    reply.code = kCodeOk;
+    reply.time = game().UnixTime();
+    reply.roleInfo.playerData1 = *sound.player;
+    reply.roleInfo.playerData2 = *sound.equipment;
+    reply.roleInfo.playerData3 = bag;
+    game().Intercept([reply](const auto&) { return engine::HttpReply{.error = "", .body = ToJson(reply)}; });
+    Download();
+    ExpectTip("服务器上的存档已损坏");
+    EXPECT_EQ(ReadFile(SavePath()), before);
+  }
+}
+
+TEST_F(Saves, ADamagedFileIsKeptAndWhatCanBeReadIsPlayed) {
+  PlayWithStones(40);
+  Close();
+  const std::string sound = ReadFile(SavePath());
+  const SaveFile blobs = ReadSaveFile(sound);
+  const std::string bagWithBadRecord =
+      EncryptionCode::CompressString1("this is no record#" + *EncryptionCode::DecompressString1(*blobs.bag));
+  const struct {
+    std::string file;
+    std::string tip;
+    int level;
+    int stones;
+  } cases[] = {
+      {WriteSaveFile(*blobs.player, "H4sIAA!", *blobs.bag), "检测到存档损坏3", 40, 7},
+      {WriteSaveFile(*blobs.player, *blobs.equipment, bagWithBadRecord), "检测到存档损坏2", 40, 7},
+      {WriteSaveFile("*" + *blobs.player, *blobs.equipment, *blobs.bag), "检测到存档损坏1", 1, 7},
+      {sound.substr(0, sound.find("Bag=")), "检测到存档损坏2", 40, 0},
+      {"", "存档异常3", 1, 0},
+  };
+  for (const auto& damage : cases) {
+    SCOPED_TRACE(damage.tip);
+    std::ofstream(SavePath()) << damage.file;
+    Start();
+    EXPECT_THAT(Tips(), Contains(HasSubstr(damage.tip)));
+    EXPECT_THAT(Files("data2.xml.damaged-"), Contains(damage.file));
+    EXPECT_EQ(Player().lv, damage.level);
+    EXPECT_EQ(Stones(), damage.stones);
+    EXPECT_EQ(UploadsDuring(SaveAndUpload), 0);
+
+    Restart();
+    Run([] { PlayerInfo::CheckData(true); });
+    ExpectTip("当前存档正常");
+    Close();
+  }
+}
+
+TEST_F(Saves, TheBrokenSaveReportSendsTheSaveAsItWasRead) {
+  PlayWithStones(40);
+  const std::string asRead = PlayerInfo::Current().bag;
+  Run([] {
+    Stock(LiveBag(), item_id::kEnhanceStone, 1);
+    SaveLocally();
+    LoginRole::instance->UpSQLData();
+  });
+  ExpectTip("上传坏档成功");
+  const auto report = FromJson<PGSave>(game().Server().Admin().ReadRecord({Storage::BrokenSaveBox}));
+  EXPECT_EQ(report->playerData3, asRead);
+  EXPECT_EQ(report->reCloud, "40");
+}
+
+TEST_F(Saves, AStoredLoginWithoutAFileGetsANewCharacter) {
+  Play(40);
+  Close();
+  fs::remove(SavePath());
+  Start();
+  EXPECT_EQ(Player().lv, 1);
+  EXPECT_THAT(Player().fo, testing::Not(IsEmpty()));
+  EXPECT_TRUE(fs::exists(SavePath()));
+}
+
+TEST_F(Saves, ASaveThatWasNeverReadSurvivesTheAccountPanelAndANewRole) {
+  Play(40);
+  Run([] { StoreLogin(""); });
+  Close();
+  const std::string before = ReadFile(SavePath());
+  Start();
+  Restart();
+  EXPECT_EQ(ReadFile(SavePath()), before);
+  LogIn("home");
+  EXPECT_THAT(Files("data2.xml.replaced-"), ElementsAre(before));
+}
+
+TEST_F(Saves, AFailedSaveIsToldOnceUntilOneSucceeds) {
+  Play();
+  const auto saveWithPathBlocked = [&] {
+    fs::remove(SavePath());
+    fs::create_directory(SavePath());
+    Run(SaveLocally);
+    Run(SaveLocally);
+    fs::remove(SavePath());
+  };
+  for (int round = 0; round < 2; ++round) {
+    saveWithPathBlocked();
+    EXPECT_THAT(Tips(), ElementsAre(HasSubstr("存档保存失败")));
+    Dismiss();
+    Run(SaveLocally);
+  }
+}
+
+TEST_F(Saves, WithTheServerGoneOrGarbledPlayAndSavingGoOn) {
+  PlayWithStones(40);
+  const DateTime clock = Now();
+  const engine::HttpReply replies[] = {{"no route", ""},
+                                       {"", "<html>Please sign in to this network first</html>"}};
+  for (const engine::HttpReply& reply : replies) {
+    game().Intercept([reply](const auto&) { return reply; });
+    Run([] { Stock(LiveBag(), item_id::kEnhanceStone, 1); });
+    Wait(15 * 60);
+    EXPECT_THAT(Tips(), IsEmpty());
+    EXPECT_EQ(Now(), clock);
+  }
+  Restart();
+  EXPECT_EQ(Stones(), 9);
+}
+
+TEST_F(Saves, ASupportLoginPlaysAndDumpsAnotherRoleWithoutTouchingTheDevicesOwn) {
+  options.configure = [](Settings& settings) { settings.supportSecret = "Pormelitax58"; };
+  PlayWithStones(40);
+  Run(SaveAndUpload);
+  const std::string roleId = std::to_string(LoginRole::instance->pdd.roleId);
+  const std::string playerBlob = *ReadSaveFile(ReadFile(SavePath())).player;
+
+  UseDevice("staff");
+  Play(25, {}, "客服");
+  Run([] { At("OtherPanel/NoticePanel").Show(); });
+  Look("support");
+  game().SetClipboard("999999");
+  Click("OtherPanel/NoticePanel/Support");
+  Wait(6);
+  ExpectTip("客服登录失败");
+  EXPECT_THAT(Files("_Playerdata"), IsEmpty());
+
+  game().SetClipboard("  " + roleId + "\n");
+  Click("OtherPanel/NoticePanel/Support");
+  Wait(6);
+  EXPECT_EQ(Player().nick, "云无心");
+  EXPECT_EQ(Stones(), 7);
+  EXPECT_THAT(Files(roleId + "_Playerdata1_2025年03月10日10点00分.txt"), ElementsAre(playerBlob));
+  Restart();
+  EXPECT_EQ(Player().nick, "客服");
+
+  options.configure = {};
+  UseDevice("work");
+  Start();
+  EXPECT_FALSE(Shown("OtherPanel/Account/Support"));
+}
+
+}  // namespace
+}  // namespace stillpeak
