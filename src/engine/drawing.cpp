@@ -20,6 +20,7 @@ constexpr float kBaselineDrop = 0.36f;
 struct Inherited {
   Rect clip;
   Color text = kWhite;
+  float yaw = 0;
   bool selected = false;
   bool pressed = false;
   bool disabled = false;
@@ -67,7 +68,7 @@ class Brush {
     Background();
     Picture();
     if (!element_.blueprint->model.empty()) {
-      Add(ModelShape{element_.rect, element_.blueprint->model, element_.yaw}, state_.clip);
+      Add(ModelShape{element_.rect, element_.blueprint->model, state_.yaw}, state_.clip);
     }
     if (element_.Kind() == ElementKind::Input) Input();
     if (element_.Block()) Text();
@@ -217,6 +218,7 @@ void DrawTree(Element& element, Inherited state, DisplayList& list) {
   if (element.IsControl()) state.selected = false;
   if (element.IsControl()) state.pressed = element.scene->pointer.Holds(element);
   state.selected = state.selected || IsSelected(element);
+  state.yaw += element.yaw;
   state.disabled = state.disabled || !properties.enabled;
   const Coat coat = CoatOf(properties, state.selected);
   state.text = coat.text.value_or(state.text);

@@ -2,9 +2,18 @@
 
 #include <string>
 
+#include "core/date_time.hpp"
 #include "shell/game.hpp"
 
 namespace stillpeak {
+
+// The widths that the canvas may be given, and the preference that keeps the player's choice.
+inline constexpr int kNarrowestCanvas = 720;
+inline constexpr int kWidestCanvas = 960;
+inline constexpr char kCanvasWidthKey[] = "Resolution2";
+
+// The device's own wall clock. It only stamps and shows; rules read the game clock.
+DateTime DeviceTime();
 
 // The clipboard.
 struct ToolS {
