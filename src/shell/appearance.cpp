@@ -21,7 +21,8 @@ void HelloBmob2::ChangeSex() {
 void HelloBmob2::ChangeIcon() {
   const PlayerCopy& player = Player();
   Find("TopUI/Icon").SetPicture(HeadIconPicture(player.loger.headIcon, player.sex));
-  if (!player.loger.headSide.empty()) Find("TopUI/HeadFrames").SetPicture(HeadFramePicture(player.loger.headSide));
+  if (!player.loger.headSide.empty())
+    Find("TopUI/HeadFrames").SetPicture(HeadFramePicture(player.loger.headSide));
 }
 
 std::string HelloBmob2::GetColor(int q, const std::string& nick) {

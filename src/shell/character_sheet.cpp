@@ -39,9 +39,10 @@ std::string Bonus(float factor) {
 
 // The lines that the sheet and the head card share.
 std::string PointLines(const PlayerCopy& player) {
-  return fmt::format("力量：{}\n耐力：{}\n体力：{}\n所有属性：{}\n最终伤害：{}\n", ToInt(Raised(player.attackPoint)),
-                     ToInt(Raised(player.defencePoint)), ToInt(Raised(player.hpPoint)),
-                     ToInt(Raised(player.allPointAtt)), Percent(player.finalHitAtt - 1));
+  return fmt::format("力量：{}\n耐力：{}\n体力：{}\n所有属性：{}\n最终伤害：{}\n",
+                     ToInt(Raised(player.attackPoint)), ToInt(Raised(player.defencePoint)),
+                     ToInt(Raised(player.hpPoint)), ToInt(Raised(player.allPointAtt)),
+                     Percent(player.finalHitAtt - 1));
 }
 
 std::string IncomeLines(const PlayerCopy& player) {
@@ -57,17 +58,19 @@ void ShowHeadCard() {
   if (!Tables().FindRealm(player.jatt.jjLv)) return;
   const JingJie realm = EffectiveRealm(player, Tables());
 
-  At("HeadBG/Left").SetText(
-      fmt::format("等级：{}\n攻击：{}\n防御：{}\n生命：{}\n经验：{}/{}\n魔核：{}\n", player.lv, ToInt64(Raised(player.attackAtt)),
-                  ToInt64(Raised(player.defenceAtt)), ToInt64(Raised(player.maxHpAtt)), ConvertNum0(Raised(player.exp)),
-                  ConvertNum0(Raised(player.maxExp)), ConvertNum2(Raised(player.killdog))) +
-      IncomeLines(player) +
-      fmt::format("<color=orange>境界攻击加成：{}\n境界技能伤害：{}\n境界最终伤害：{}</color>", Percent(realm.attackP),
-                  Percent(realm.skillP), Percent(realm.finalP)));
-  At("HeadBG/Right").SetText(
-      '\n' + PointLines(player) + fmt::format("伤害减免：{}\n", Percent(player.reduceHit)) + SkillLine(player) +
-      fmt::format("<color=orange>境界防御加成：{}\n境界生命加成：{}\n境界伤害减免：{}</color>", Percent(realm.defenceP),
-                  Percent(realm.hpP), Percent(realm.reduceP)));
+  At("HeadBG/Left")
+      .SetText(fmt::format("等级：{}\n攻击：{}\n防御：{}\n生命：{}\n经验：{}/{}\n魔核：{}\n", player.lv,
+                           ToInt64(Raised(player.attackAtt)), ToInt64(Raised(player.defenceAtt)),
+                           ToInt64(Raised(player.maxHpAtt)), ConvertNum0(Raised(player.exp)),
+                           ConvertNum0(Raised(player.maxExp)), ConvertNum2(Raised(player.killdog))) +
+               IncomeLines(player) +
+               fmt::format("<color=orange>境界攻击加成：{}\n境界技能伤害：{}\n境界最终伤害：{}</color>",
+                           Percent(realm.attackP), Percent(realm.skillP), Percent(realm.finalP)));
+  At("HeadBG/Right")
+      .SetText('\n' + PointLines(player) + fmt::format("伤害减免：{}\n", Percent(player.reduceHit)) +
+               SkillLine(player) +
+               fmt::format("<color=orange>境界防御加成：{}\n境界生命加成：{}\n境界伤害减免：{}</color>",
+                           Percent(realm.defenceP), Percent(realm.hpP), Percent(realm.reduceP)));
   At("HeadBG").Show();
 }
 
@@ -92,7 +95,8 @@ void UIManager2::UpdateTopUI() {
   player.UpdateATT();
   const float progress = static_cast<float>(player.exp) / static_cast<float>(player.maxExp) * 100;
   const Node bar = Find("TopUI");
-  bar.Find("Nick").SetText(fmt::format("Lv.{} {}({}%){}", player.lv, player.nick, FormatFixed(progress, 2), player.GetVIP()));
+  bar.Find("Nick").SetText(
+      fmt::format("Lv.{} {}({}%){}", player.lv, player.nick, FormatFixed(progress, 2), player.GetVIP()));
   bar.Find("CE").SetText("战力：" + ConvertNum2(static_cast<float>(player.CE3)));
   bar.Find("Title").SetText(player.jobTitle);
   bar.Find("Lingshi/TextCenter").SetText(Coins(player));

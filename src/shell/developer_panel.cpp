@@ -19,7 +19,8 @@ class PlayButtonCounter : public Script {
   void OnCreate() override {
     const std::string& file = AppSettings().runCounterFile;
     const std::optional<std::string> count = Device().Disk().Read(file);
-    if (count && !Device().Disk().Write(file, std::to_string(SaturatingAdd(ParseInt(*count).value_or(0), 1)))) {
+    if (count &&
+        !Device().Disk().Write(file, std::to_string(SaturatingAdd(ParseInt(*count).value_or(0), 1)))) {
       Engine().ReportFault("the run counter cannot be written");
     }
   }
@@ -110,7 +111,8 @@ void GoldFinger::AddEquipment() {
   // A red piece for each basic slot but the helmet, then a random one.
   constexpr int kSlotCodes[] = {8854, 7708, 6562, 5416, 4270, 2847, 1424, 0};
   for (int level = 10; level <= 500; level += 10) {
-    for (int i = 0; i < std::ssize(kSlotCodes); ++i) AddPiece(level, fmt::format("GM{}", i + 1), kSlotCodes[i]);
+    for (int i = 0; i < std::ssize(kSlotCodes); ++i)
+      AddPiece(level, fmt::format("GM{}", i + 1), kSlotCodes[i]);
   }
 }
 

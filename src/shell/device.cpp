@@ -47,7 +47,8 @@ const ScriptType<ISPAD> kIsPad("ISPAD");
 
 // The account name comes from the server, and must not lead the file into another folder.
 std::string AsFileName(std::string text) {
-  std::ranges::replace_if(text, [](unsigned char byte) { return byte == '/' || byte == '\\' || byte < ' '; }, '_');
+  std::ranges::replace_if(
+      text, [](unsigned char byte) { return byte == '/' || byte == '\\' || byte < ' '; }, '_');
   return text;
 }
 
@@ -74,7 +75,8 @@ void CaptureScreenshotMgr::CaptureScreenshot() {
   const int roleId = LoginRole::instance->pdd.roleId;
 
   const std::string file = fmt::format("{}/你的账号为{}ID为{}.{}", folder, account, roleId, ending);
-  const std::string card = fmt::format("你的账号为<color=red>{}</color>\nID为<color=red>{}</color>", account, roleId);
+  const std::string card =
+      fmt::format("你的账号为<color=red>{}</color>\nID为<color=red>{}</color>", account, roleId);
   if (kind != PlatformKind::IPhone && !Device().CaptureScreen(file)) {
     ShowFirmTip("账号截屏保存失败，请自行记下\n" + card);
     return;

@@ -20,13 +20,16 @@ struct Switch {
   const char* nowOn;
 };
 
-constexpr Switch kAutoSign{"Select1_0/Toggle", &Setting3::sign, "是否取消登陆自动签到", "设置成功，自动签到已经关闭",
-                           "是否改为登陆自动签到？", "设置成功，每次登陆后会检测是否已经签到，如果没有签到则会自动签到"};
-constexpr Switch kZhuLingEffects{"Select1_1/Toggle", &Setting3::showZLEffect, "是否关闭铸灵特效",
-                                 "设置成功，铸灵特效已经关闭", "是否开启铸灵特效？", "设置成功，铸灵特效已经开启"};
-constexpr Switch kOutfitEffects{"Select1_2/Toggle", &Setting3::showSZEffect, "是否关闭神装特效",
-                                "设置成功，神装特效已经关闭\n重进游戏生效", "是否开启神装特效？",
-                                "设置成功，神装特效已经开启\n重进游戏生效"};
+constexpr Switch kAutoSign{
+    "Select1_0/Toggle",       &Setting3::sign,
+    "是否取消登陆自动签到",   "设置成功，自动签到已经关闭",
+    "是否改为登陆自动签到？", "设置成功，每次登陆后会检测是否已经签到，如果没有签到则会自动签到"};
+constexpr Switch kZhuLingEffects{"Select1_1/Toggle",   &Setting3::showZLEffect,
+                                 "是否关闭铸灵特效",   "设置成功，铸灵特效已经关闭",
+                                 "是否开启铸灵特效？", "设置成功，铸灵特效已经开启"};
+constexpr Switch kOutfitEffects{"Select1_2/Toggle",   &Setting3::showSZEffect,
+                                "是否关闭神装特效",   "设置成功，神装特效已经关闭\n重进游戏生效",
+                                "是否开启神装特效？", "设置成功，神装特效已经开启\n重进游戏生效"};
 
 // The extra settings: three switches, each confirmed in a tip.
 class OtherSetPanle : public Script {

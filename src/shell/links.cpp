@@ -11,8 +11,9 @@ void UIManager2::AddQQGroup() {
     ShowTip("暂未开放");
     return;
   }
-  ShowTip(fmt::format("正在跳转中，游戏会打开浏览器，然后转入QQ，点击申请即可\n如果点击无反应可以输入QQ群号{}查找",
-                      AppSettings().chatGroupNumber));
+  ShowTip(fmt::format(
+      "正在跳转中，游戏会打开浏览器，然后转入QQ，点击申请即可\n如果点击无反应可以输入QQ群号{}查找",
+      AppSettings().chatGroupNumber));
   HelloBmob2::OpenURL(link);
 }
 

@@ -105,11 +105,13 @@ void UIManager2::SelectionDownFunction(const std::string& nowselect) {
 }
 
 void UIManager2::CloseRolePanel() {
-  for (const char* panel : kRolePanels) Find("Role").TryFind(panel).Hide();  // PENDING(lead): Find, once all exist
+  for (const char* panel : kRolePanels)
+    Find("Role").TryFind(panel).Hide();  // PENDING(lead): Find, once all exist
 }
 
 void UIManager2::WelCome() {
-  const auto* hint = std::ranges::find(kHints, Rng().Int(0, kWelcomeLots), &std::pair<int, const char*>::first);
+  const auto* hint =
+      std::ranges::find(kHints, Rng().Int(0, kWelcomeLots), &std::pair<int, const char*>::first);
   const char* text = hint != std::end(kHints) ? hint->second : "欢迎回来~";
   HelloBmob2::instance->AddChat(fmt::format("<color=red>{}</color>", text), /*time=*/true);
 }

@@ -31,7 +31,9 @@ void Upload() {
 
 void AskToUpload() {
   Confirm(kAskAgain, [] {
-    Confirm("云存档只是备份在服务器的一个存档，经大量测试，有极小概率会存档不上导致回档，所以不要频繁使用此功能，请再次点击确定", Upload);
+    Confirm(
+        "云存档只是备份在服务器的一个存档，经大量测试，有极小概率会存档不上导致回档，所以不要频繁使用此功能，请再次点击确定",
+        Upload);
   });
 }
 
@@ -43,12 +45,14 @@ void AskToDownload() {
 }
 
 void FlipModel() {
-  ShowTip("出现黑屏，可能是设备的显卡不支持3D模型显示的部分功能，目前没有解决办法，只能暂时隐藏模型。如果仍然黑屏，请到玩家群寻求帮助\n再次点击可恢复显示模型");
+  ShowTip(
+      "出现黑屏，可能是设备的显卡不支持3D模型显示的部分功能，目前没有解决办法，只能暂时隐藏模型。如果仍然黑屏，请到玩家群寻求帮助\n再次点击可恢复显示模型");
   bool& showmode = Player().loger.showmode;
   showmode = !showmode;
   SetModelShown(showmode);
   // The model comes back only over the role sheet, never over the page that is open.
-  if (At("Model").IsShown()) UIManager2::instance->SelectionDownFunction(At("Role").IsShown() ? "Role" : "Pet");
+  if (At("Model").IsShown())
+    UIManager2::instance->SelectionDownFunction(At("Role").IsShown() ? "Role" : "Pet");
   SaveLocally();
 }
 
@@ -62,7 +66,8 @@ void SignOut() {
 
 void AskToSignOut() {
   static const std::string kAdvice = "\n如果是换设备换手机，只需要退出游戏即可，不需要退出账号";
-  Confirm("登陆其他账号会清空当前的账号数据" + kAdvice, [] { Confirm("确定清空当前数据吗？" + kAdvice, SignOut); });
+  Confirm("登陆其他账号会清空当前的账号数据" + kAdvice,
+          [] { Confirm("确定清空当前数据吗？" + kAdvice, SignOut); });
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ void CopyRoleId() {
   const std::vector<std::string> fields = Split(StoredLogin(), '#');
   if (fields.size() < 4) return;
   ToolS::Copy(fields[3]);
-  ShowTip("字母ID复制成功\n游戏分为数字ID和字母ID这2种，记住其中一个即可，其中数字ID只能进游戏查看，也方便记。字母ID是被封号也可以查看的，如有误封可以粘给群主解决");
+  ShowTip(
+      "字母ID复制成功\n游戏分为数字ID和字母ID这2种，记住其中一个即可，其中数字ID只能进游戏查看，也方便记。字母ID是被封号也可以查看的，如有误封可以粘给群主解决");
 }
 
 // The price of the next quick fight; nothing, after a tip, when it cannot be had.
@@ -135,8 +136,8 @@ void HelloBmob2::Init() {
 }
 
 void HelloBmob2::RIOS() {
-  for (const char* path : {"HeadBG/CDK", "HeadBG/ID", "OtherPanel/NoticePanel/Account", "SettingPanel/Download",
-                           "SettingPanel/TextCenter"}) {
+  for (const char* path : {"HeadBG/CDK", "HeadBG/ID", "OtherPanel/NoticePanel/Account",
+                           "SettingPanel/Download", "SettingPanel/TextCenter"}) {
     Find(path).Hide();
   }
   const Node startOver = Find("SettingPanel/SignGame");

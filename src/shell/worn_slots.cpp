@@ -40,7 +40,8 @@ void ExchangeHiddenWeapon() {
   Equipment2 weapon;
   weapon.CreatAnQi(/*init=*/true);
   Player().equipList[slot::kHiddenWeapon] = weapon;
-  ShowTip("恭喜你获得一枚暗器\n暗器是一种特殊的武器，以其独特的设计和使用方式而闻名。通常被用于隐秘行动、特殊任务或战斗中，其杀伤力常常被认为是强大的。");
+  ShowTip(
+      "恭喜你获得一枚暗器\n暗器是一种特殊的武器，以其独特的设计和使用方式而闻名。通常被用于隐秘行动、特殊任务或战斗中，其杀伤力常常被认为是强大的。");
   LoginRole::instance->UpdateAnQi();
   UIManager2::instance->UpdateEquip();
 }
@@ -54,7 +55,8 @@ void PressSlot(int index) {
   } else if (index == slot::kHiddenWeapon) {
     ExchangeHiddenWeapon();
   } else {
-    ShowTip(fmt::format("当前位置没有装备，{}可以从{}获得", kSlotNames[index], index == slot::kArtifact ? "BOSS" : "关卡"));
+    ShowTip(fmt::format("当前位置没有装备，{}可以从{}获得", kSlotNames[index],
+                        index == slot::kArtifact ? "BOSS" : "关卡"));
   }
 }
 
