@@ -1,0 +1,12 @@
+#pragma once
+
+#include "desktop/bitmap.hpp"
+#include "desktop/mesh.hpp"
+
+namespace stillpeak::desktop {
+
+// The model turned by `yaw` degrees, lit and outlined in ink, above its shadow on a clear ground.
+// The stage is fitted whole into the picture.
+Bitmap RenderMesh(const Mesh& mesh, float yaw, int width, int height);
+
+}  // namespace stillpeak::desktop
