@@ -11,7 +11,8 @@ App::App(engine::Platform& platform, Settings settings, const std::filesystem::p
          server::Clock serverClock)
     : runtime_(platform, font_, ResourceFolder().string()) {
   if (settings.serverUrl.empty()) {
-    server_ = std::make_unique<server::BuiltInServer>(serverFolder, std::move(settings), std::move(serverClock));
+    server_ =
+        std::make_unique<server::BuiltInServer>(serverFolder, std::move(settings), std::move(serverClock));
     settings = server_->ClientSettings();
   }
   run_ = std::make_unique<GameRun>(runtime_, platform, std::move(settings), Version());

@@ -32,7 +32,7 @@ void Play(const std::string& dataFolder, const std::string& serverUrl) {
   if (!serverUrl.empty()) settings.serverUrl = serverUrl;
   App app(platform, std::move(settings), platform.Disk().DataFolder());
   desktop::Window window("静峰 Stillpeak", platform, app.Runtime(), app.Font());
-  window.SetIcon("UI/WindowIcon");
+  window.SetIcon("UI/AppIcon");
   while (!platform.IsQuitting()) {
     window.Step();
     PrintFaults(app.Runtime());
@@ -48,7 +48,9 @@ int main(int argc, char** argv) {
   std::string dataFolder;
   std::string serverUrl;
   CLI::App arguments("Stillpeak (静峰), an idle cultivation game.", "stillpeak");
-  arguments.add_option("--data-dir", dataFolder, "Where the save and the settings are kept (default: the XDG data folder)")
+  arguments
+      .add_option("--data-dir", dataFolder,
+                  "Where the save and the settings are kept (default: the XDG data folder)")
       ->type_name("DIR");
   arguments.add_option("--server", serverUrl, "The account server to play on (default: the built-in one)")
       ->type_name("URL");

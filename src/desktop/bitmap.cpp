@@ -16,7 +16,8 @@ Pixel Tinted(Pixel pixel, Pixel tint) {
 }
 
 std::size_t AppendToString(SDL_RWops* stream, const void* bytes, std::size_t size, std::size_t count) {
-  static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(bytes), size * count);
+  static_cast<std::string*>(stream->hidden.unknown.data1)
+      ->append(static_cast<const char*>(bytes), size * count);
   return count;
 }
 

@@ -26,7 +26,8 @@ constexpr std::size_t kGlyphBudget = 8 << 20;
 std::uint8_t Weighted(std::uint8_t coverage) {
   static const auto kCurve = [] {
     std::array<std::uint8_t, 256> curve{};
-    for (int i = 0; i < 256; ++i) curve[i] = static_cast<std::uint8_t>(std::pow(i / 255.f, 0.68f) * 255 + 0.5f);
+    for (int i = 0; i < 256; ++i)
+      curve[i] = static_cast<std::uint8_t>(std::pow(i / 255.f, 0.68f) * 255 + 0.5f);
     return curve;
   }();
   return kCurve[coverage];
@@ -61,7 +62,8 @@ class Font::Face {
     if (!font_) {
       const std::string cause = TTF_GetError();
       TTF_Quit();
-      throw std::runtime_error(fmt::format("{}: cannot open the font ({}); run scripts/install-deps", file, cause));
+      throw std::runtime_error(
+          fmt::format("{}: cannot open the font ({}); run scripts/install-deps", file, cause));
     }
     TTF_SetFontHinting(font_, TTF_HINTING_LIGHT);
   }

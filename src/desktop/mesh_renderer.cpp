@@ -29,14 +29,16 @@ vec3 Lit(vec3 color, vec3 normal, Finish finish) {
   const float edge = 1 - std::abs(normal.z);
   const float moon = edge * edge * std::max(0.f, normal.x * 0.8f + normal.y * 0.4f + 0.15f);
   vec3 lit = color * (sky + vec3(0.48f, 0.45f, 0.33f) * key) + vec3(0.20f, 0.28f, 0.36f) * moon;
-  if (finish == Finish::Shiny) lit += (color + 0.6f) * 0.24f * std::pow(std::max(0.f, glm::dot(normal, kHalfway)), 14.f);
+  if (finish == Finish::Shiny)
+    lit += (color + 0.6f) * 0.24f * std::pow(std::max(0.f, glm::dot(normal, kHalfway)), 14.f);
   return lit;
 }
 
 class Camera {
  public:
   Camera(float yaw, int width, int height)
-      : view_(glm::rotate(glm::radians(kPitch), vec3(1, 0, 0)) * glm::rotate(glm::radians(yaw), vec3(0, 1, 0))),
+      : view_(glm::rotate(glm::radians(kPitch), vec3(1, 0, 0)) *
+              glm::rotate(glm::radians(yaw), vec3(0, 1, 0))),
         scale_(std::min(width / kStageWidth, height / kStageHeight)),
         centre_(width / 2.f, height / 2.f + (kStageHeight / 2 - kFloorMargin - kEyeHeight) * scale_) {}
 
@@ -53,12 +55,14 @@ class Camera {
     const auto& [a, b, c] = triangle.corners;
     const vec3 face = glm::cross(b.position - a.position, c.position - a.position);
     const vec3 toEye = vec3(0, 0, kEyeDistance) - view_ * (a.position - vec3(0, kEyeHeight, 0));
-    const bool fromBehind = (glm::dot(view_ * face, toEye) < 0) != (glm::dot(face, a.normal + b.normal + c.normal) < 0);
+    const bool fromBehind =
+        (glm::dot(view_ * face, toEye) < 0) != (glm::dot(face, a.normal + b.normal + c.normal) < 0);
     ShadedTriangle shaded;
     for (int i = 0; i < 3; ++i) {
       const MeshVertex& corner = triangle.corners[i];
       const vec3 normal = view_ * (fromBehind ? -corner.normal : corner.normal);
-      shaded[i] = {Project(corner.position), glm::clamp(Lit(corner.color, normal, triangle.finish), 0.f, 1.f)};
+      shaded[i] = {Project(corner.position),
+                   glm::clamp(Lit(corner.color, normal, triangle.finish), 0.f, 1.f)};
     }
     return shaded;
   }
@@ -72,7 +76,8 @@ class Camera {
 void DrawShadow(Bitmap& picture, const Camera& camera) {
   const vec3 feet = camera.Project({0, 0, 0});
   const glm::vec2 radii = glm::vec2(38, 9) * camera.Scale();
-  const PixelRect around{int(feet.x - radii.x), int(feet.y - radii.y), int(feet.x + radii.x), int(feet.y + radii.y)};
+  const PixelRect around{int(feet.x - radii.x), int(feet.y - radii.y), int(feet.x + radii.x),
+                         int(feet.y + radii.y)};
   const PixelRect area = around.Intersect(picture.Area());
   for (int y = area.top; y < area.bottom; ++y) {
     for (int x = area.left; x < area.right; ++x) {

@@ -37,7 +37,8 @@ vec3 AreaNormal(vec3 a, vec3 b, vec3 c) {
 void AddFace(Mesh& mesh, std::array<MeshVertex, 3> corners, float smoothness) {
   const vec3 face = AreaNormal(corners[0].position, corners[1].position, corners[2].position);
   if (glm::length(face) < kTiny) return;
-  for (MeshVertex& corner : corners) corner.normal = Unit(glm::mix(Unit(face), Unit(corner.normal), smoothness));
+  for (MeshVertex& corner : corners)
+    corner.normal = Unit(glm::mix(Unit(face), Unit(corner.normal), smoothness));
   mesh.push_back({corners});
 }
 

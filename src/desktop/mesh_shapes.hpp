@@ -15,10 +15,10 @@ struct ShapeStyle {
   glm::vec3 firstColor{};
   glm::vec3 lastColor{};
   int sides = 12;
-  glm::vec2 arc{0, 360};  // degrees around the axis, from the front
-  float smoothness = 0.6f;  // 0 shows every facet, 1 none
-  float thinness = 1;       // a tube's depth as a share of its width
-  float pleat = 0;          // the share by which every second edge is drawn in
+  glm::vec2 arc{0, 360};            // degrees around the axis, from the front
+  float smoothness = 0.6f;          // 0 shows every facet, 1 none
+  float thinness = 1;               // a tube's depth as a share of its width
+  float pleat = 0;                  // the share by which every second edge is drawn in
   std::optional<glm::vec3> stripe;  // every second side
   std::optional<glm::vec3> belly;   // the sides that start at the front
   std::optional<glm::vec3> crest;   // fins along the back of a tube

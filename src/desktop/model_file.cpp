@@ -54,7 +54,8 @@ Mesh Copies(const Mesh& mesh, int count, const glm::mat4& step) {
 
 // "ring COUNT [STEP]" turns its copies about y, "fan COUNT [STEP]" about z.
 Mesh TurnedCopies(const Mesh& mesh, const std::vector<float>& numbers, vec3 axis) {
-  if (numbers.empty() || numbers.size() > 2) throw std::invalid_argument("a count, and perhaps a step, are expected");
+  if (numbers.empty() || numbers.size() > 2)
+    throw std::invalid_argument("a count, and perhaps a step, are expected");
   const int count = Count(numbers[0], 1);
   return Copies(mesh, count, Turn(axis * (numbers.size() == 2 ? numbers[1] : 360.f / count)));
 }
@@ -119,7 +120,8 @@ std::vector<glm::vec<kSize, float>> Points(const std::vector<float>& numbers, st
 Mesh ReadShape(const std::string& kind, ModelLine& line, const Palette& palette) {
   const std::string colors = line.Word();
   const std::size_t colon = colors.find(':');
-  ShapeStyle style{ReadModelColor(colors.substr(0, colon), palette), ReadModelColor(colors.substr(colon + 1), palette)};
+  ShapeStyle style{ReadModelColor(colors.substr(0, colon), palette),
+                   ReadModelColor(colors.substr(colon + 1), palette)};
   if (kind == "tube") style.sides = 8;
   const bool solid = kind == "ball" || kind == "box";
   const vec3 size = solid ? line.Triple() : vec3();

@@ -27,7 +27,8 @@ std::vector<float> ModelLine::Numbers() {
   for (; !AtEnd(); ++next_) {
     const std::string& word = words_[next_];
     float number = 0;
-    if (std::from_chars(word.data(), word.data() + word.size(), number).ptr != word.data() + word.size()) break;
+    if (std::from_chars(word.data(), word.data() + word.size(), number).ptr != word.data() + word.size())
+      break;
     numbers.push_back(number);
   }
   return numbers;
@@ -57,8 +58,10 @@ Palette ModelLine::Colors(const Palette& known) {
 }
 
 glm::vec3 ReadModelColor(const std::string& word, const Palette& palette) {
-  if (word.ends_with('+')) return glm::mix(ReadModelColor(word.substr(0, word.size() - 1), palette), glm::vec3(1), 0.22f);
-  if (word.ends_with('-')) return ReadModelColor(word.substr(0, word.size() - 1), palette) * glm::vec3(0.76f, 0.74f, 0.82f);
+  if (word.ends_with('+'))
+    return glm::mix(ReadModelColor(word.substr(0, word.size() - 1), palette), glm::vec3(1), 0.22f);
+  if (word.ends_with('-'))
+    return ReadModelColor(word.substr(0, word.size() - 1), palette) * glm::vec3(0.76f, 0.74f, 0.82f);
   if (const auto named = palette.find(word); named != palette.end()) return named->second;
   const auto color = engine::ParseHexColor(word);
   if (!color) throw std::invalid_argument("unknown colour \"" + word + "\"");

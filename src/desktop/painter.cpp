@@ -28,7 +28,9 @@ int Round(float value) {
 
 void Join(std::vector<PixelRect>& areas, PixelRect area) {
   if (area.Empty()) return;
-  const auto isNear = [&](const PixelRect& other) { return !other.Intersect(area.Grown(kJoinDistance)).Empty(); };
+  const auto isNear = [&](const PixelRect& other) {
+    return !other.Intersect(area.Grown(kJoinDistance)).Empty();
+  };
   for (auto near = std::ranges::find_if(areas, isNear); near != areas.end();
        near = std::ranges::find_if(areas, isNear)) {
     area = area.Union(*near);
@@ -132,8 +134,8 @@ void Painter::Draw(const engine::BoxShape& box, const PixelRect& clip) {
   const bool bordered = box.borderWidth > 0 && box.border.a > 0;
   const int borderWidth = bordered ? std::max(1, Round(box.borderWidth * scale_)) : 0;
   PaintBox(frame_,
-           {Abutting(box.rect), box.radius * scale_, ToPixel(box.top), ToPixel(box.bottom), ToPixel(box.border),
-            borderWidth},
+           {Abutting(box.rect), box.radius * scale_, ToPixel(box.top), ToPixel(box.bottom),
+            ToPixel(box.border), borderWidth},
            clip);
 }
 
@@ -168,7 +170,8 @@ void Painter::Draw(const engine::PictureShape& picture, const PixelRect& clip) {
       return Bitmap();
     }
   };
-  const std::string key = fmt::format("{} {}x{} {}", picture.path, width, height, static_cast<int>(picture.fit));
+  const std::string key =
+      fmt::format("{} {}x{} {}", picture.path, width, height, static_cast<int>(picture.fit));
   frame_.Draw(pictures_.Get(key, rasterise), area.left, area.top, picture.tint, clip);
 }
 

@@ -24,14 +24,16 @@ const char* AspectRule(engine::PictureFit fit) {
 // SVG itself knows how to fit a drawing into a frame, so the frame is written into the document.
 std::string Framed(const std::string& svg, int width, int height, engine::PictureFit fit) {
   pugi::xml_document document;
-  if (const auto result = document.load_string(svg.c_str()); !result) throw std::runtime_error(result.description());
+  if (const auto result = document.load_string(svg.c_str()); !result)
+    throw std::runtime_error(result.description());
   pugi::xml_node root = document.document_element();
   const auto set = [&](const char* name, const std::string& value) {
     root.remove_attribute(name);
     root.append_attribute(name) = value.c_str();
   };
   if (!root.attribute("viewBox")) {
-    set("viewBox", fmt::format("0 0 {} {}", root.attribute("width").as_float(), root.attribute("height").as_float()));
+    set("viewBox",
+        fmt::format("0 0 {} {}", root.attribute("width").as_float(), root.attribute("height").as_float()));
   }
   set("width", std::to_string(width));
   set("height", std::to_string(height));
@@ -54,7 +56,8 @@ Bitmap RasteriseSvg(const std::string& svg, int width, int height, engine::Pictu
   for (int y = 0; y < bitmap.Height(); ++y) {
     const std::uint8_t* rgba = RowBytes(*drawn, y);
     Pixel* row = bitmap.Row(y);
-    for (int x = 0; x < bitmap.Width(); ++x, rgba += 4) row[x] = ToPixel({rgba[0], rgba[1], rgba[2], rgba[3]});
+    for (int x = 0; x < bitmap.Width(); ++x, rgba += 4)
+      row[x] = ToPixel({rgba[0], rgba[1], rgba[2], rgba[3]});
   }
   return bitmap;
 }

@@ -59,7 +59,9 @@ class SampleGrid {
     const vec4 perX = ((values(1) - values(0)) * (c.y - a.y) - (values(2) - values(0)) * (b.y - a.y)) / area;
     const vec4 perY = ((values(2) - values(0)) * (b.x - a.x) - (values(1) - values(0)) * (c.x - a.x)) / area;
     for (int y = Ceil(a.y, height_), end = Ceil(c.y, height_); y < end; ++y) {
-      const auto edge = [&](vec3 from, vec3 to) { return from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y); };
+      const auto edge = [&](vec3 from, vec3 to) {
+        return from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y);
+      };
       const float longEdge = edge(a, c);
       const float shortEdge = y < b.y ? edge(a, b) : edge(b, c);
       const int left = Ceil(std::min(longEdge, shortEdge), width_);
@@ -74,7 +76,8 @@ class SampleGrid {
       Pixel* row = picture.Row(area_.top + y) + area_.left;
       for (int x = 0; x < area_.Width(); ++x, upper += kSamplesAcross) {
         Pixel mean = 0;
-        for (const int offset : {0, 1, width_, width_ + 1}) mean += Inked(upper + offset, inkDepth) >> 2 & 0x3f3f3f3f;
+        for (const int offset : {0, 1, width_, width_ + 1})
+          mean += Inked(upper + offset, inkDepth) >> 2 & 0x3f3f3f3f;
         if (mean != 0) row[x] = Over(mean + (mean >> 6 & 0x03030303), row[x]);
       }
     }
@@ -91,7 +94,9 @@ class SampleGrid {
     Sample* row = &samples_[y * width_];
     for (int x = left; x < right; ++x, value += step) {
       if (value.w <= row[x].depth) continue;
-      const auto channel = [](float level) { return static_cast<Pixel>(std::clamp(static_cast<int>(level), 0, 255)); };
+      const auto channel = [](float level) {
+        return static_cast<Pixel>(std::clamp(static_cast<int>(level), 0, 255));
+      };
       row[x] = {value.w, 0xff000000 | channel(value.r) << 16 | channel(value.g) << 8 | channel(value.b)};
     }
   }

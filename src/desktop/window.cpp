@@ -103,8 +103,8 @@ void Window::FollowCaret() {
   caret_ = caret;
   if (!caret) return;
   const auto [origin, scale] = placement_;
-  const SDL_Rect place{static_cast<int>(origin.x + caret->x * scale), static_cast<int>(origin.y + caret->y * scale),
-                       1, static_cast<int>(caret->h * scale)};
+  const SDL_Rect place{static_cast<int>(origin.x + caret->x * scale),
+                       static_cast<int>(origin.y + caret->y * scale), 1, static_cast<int>(caret->h * scale)};
   SDL_SetTextInputRect(&place);
 }
 

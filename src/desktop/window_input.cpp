@@ -24,7 +24,8 @@ std::optional<engine::InputEvent> TranslateKey(const SDL_KeyboardEvent& event) {
   for (const auto& [code, editKey] : kEditKeys) {
     if (code == key) return engine::EditKeyDown{editKey};
   }
-  if (key >= SDLK_a && key <= SDLK_z && !control && !event.repeat) return engine::LetterDown{static_cast<char>(key)};
+  if (key >= SDLK_a && key <= SDLK_z && !control && !event.repeat)
+    return engine::LetterDown{static_cast<char>(key)};
   return std::nullopt;
 }
 
@@ -43,7 +44,8 @@ std::optional<engine::InputEvent> TranslateInput(const SDL_Event& event, const P
       if (!(event.motion.state & SDL_BUTTON_LMASK)) return std::nullopt;
       return engine::PointerMove{placement.ToCanvas(event.motion.x, event.motion.y)};
     case SDL_MOUSEWHEEL:
-      return engine::WheelTurn{placement.ToCanvas(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY};
+      return engine::WheelTurn{placement.ToCanvas(event.wheel.mouseX, event.wheel.mouseY),
+                               event.wheel.preciseY};
     case SDL_TEXTINPUT: return engine::TextTyped{event.text.text};
     case SDL_TEXTEDITING: return engine::TextComposing{event.edit.text};
     case SDL_TEXTEDITING_EXT: return engine::TextComposing{event.editExt.text};

@@ -21,7 +21,9 @@ std::string Json(const std::string& text) {
   std::string json = boost::json::serialize(boost::json::string_view(text));
   boost::json::error_code error;
   boost::json::parse(json, error);
-  if (error) std::ranges::replace_if(json, [](unsigned char byte) { return byte >= 0x80; }, '?');
+  if (error)
+    std::ranges::replace_if(
+        json, [](unsigned char byte) { return byte >= 0x80; }, '?');
   return json;
 }
 
@@ -143,7 +145,8 @@ std::string AnswerCommand(Driver& driver, const std::string& line) {
 std::string CommandHelp() {
   std::string help = "Commands, one a line on standard input; each is answered by a line of JSON:\n";
   for (const Command& command : kCommands) {
-    help += fmt::format("  {:<28}{}\n", fmt::format("{} {}", command.name, command.arguments), command.purpose);
+    help +=
+        fmt::format("  {:<28}{}\n", fmt::format("{} {}", command.name, command.arguments), command.purpose);
   }
   return help;
 }

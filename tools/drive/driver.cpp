@@ -74,7 +74,8 @@ void Driver::Key(char letter) {
 }
 
 void Driver::Wait(double seconds) {
-  if (!(seconds >= 0 && seconds <= kLongestWait)) throw DriverError(fmt::format("cannot wait {} seconds", seconds));
+  if (!(seconds >= 0 && seconds <= kLongestWait))
+    throw DriverError(fmt::format("cannot wait {} seconds", seconds));
   Open().Command([&] { session_->Wait(seconds); });
 }
 
@@ -125,7 +126,8 @@ std::vector<std::string> Driver::Log() {
 std::vector<std::string> Driver::Controls() {
   return Open().Command([&] {
     std::vector<std::string> paths;
-    for (const Node& control : engine::ReachableControls(session_->app.Runtime())) paths.push_back(control.Path());
+    for (const Node& control : engine::ReachableControls(session_->app.Runtime()))
+      paths.push_back(control.Path());
     return paths;
   });
 }
@@ -146,7 +148,8 @@ void Driver::Shot(const std::filesystem::path& file) {
   Open().Command([&] {
     const std::string png = desktop::Snapshot(session_->app.Runtime(), session_->app.Font()).Png();
     std::ofstream out(file, std::ios::binary);
-    if (png.empty() || !(out << png << std::flush)) throw DriverError(fmt::format("cannot write {}", file.string()));
+    if (png.empty() || !(out << png << std::flush))
+      throw DriverError(fmt::format("cannot write {}", file.string()));
   });
 }
 

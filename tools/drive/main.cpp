@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
   arguments.add_option("--seed", options.seed, "The seed of all luck")->capture_default_str();
   arguments.add_option("--server", options.serverUrl, "The account server (default: the built-in one)")
       ->type_name("URL");
-  arguments.add_option("--platform", kind, "The kind of device")->transform(CLI::IsMember(kinds, CLI::ignore_case));
+  arguments.add_option("--platform", kind, "The kind of device")
+      ->transform(CLI::IsMember(kinds, CLI::ignore_case));
   arguments.footer(stillpeak::CommandHelp());
   CLI11_PARSE(arguments, argc, argv);
   options.platform = kinds.at(kind);

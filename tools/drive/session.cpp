@@ -46,7 +46,8 @@ engine::Node Driver::Session::Find(const std::string& path) {
 
 engine::Vec2 Driver::Session::Reach(engine::Node control) {
   const engine::Aim aim = engine::AimAt(app.Runtime(), control);
-  if (!aim.obstacle.empty()) throw DriverError(fmt::format("cannot press \"{}\": {}", control.Path(), aim.obstacle));
+  if (!aim.obstacle.empty())
+    throw DriverError(fmt::format("cannot press \"{}\": {}", control.Path(), aim.obstacle));
   return aim.point;
 }
 
@@ -106,7 +107,8 @@ void Driver::Session::Settle() {
 }
 
 void Driver::Session::FailOnFaults(std::string failure) {
-  for (const std::string& fault : app.Runtime().TakeFaults()) failure += (failure.empty() ? "" : "\n") + fault;
+  for (const std::string& fault : app.Runtime().TakeFaults())
+    failure += (failure.empty() ? "" : "\n") + fault;
   if (!failure.empty()) throw DriverError(failure);
 }
 
