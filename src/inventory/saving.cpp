@@ -20,12 +20,11 @@ void LogInEditor(const char* line) {
   if (HelloBmob2::IsEditorVersion()) fmt::print(stderr, "{}\n", line);
 }
 
-// A blob that is damaged as a whole has been reported by the check that comes before loading.
 template <class Record>
 std::vector<Record> LoadList(const std::string& blob, SavePart part) {
   std::optional<DecodedList<Record>> list = DecodeList<Record>(blob);
+  if (!list || list->lostRecords) PlayerInfo::ReportBadRecord(part);
   if (!list) return {};
-  if (list->lostRecords) PlayerInfo::ReportBadRecord(part);
   return std::move(list->records);
 }
 
