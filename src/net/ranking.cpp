@@ -95,9 +95,6 @@ void LoginRole::UpdateRank(const std::string& rankType, bool query, bool tip) {
   if (!query) {
     Start(UploadEntry());
   } else if (const std::optional<RankKind> kind = RankKindNamed(rankType)) {
-    for (const RankKind tab : {RankKind::Level, RankKind::CombatPower, RankKind::Tower}) {
-      Panel().Find(fmt::format("Rank{}", static_cast<int>(tab) + 1)).SetSelected(tab == kind);
-    }
     Start(ShowRanking(*kind));
   }
 }

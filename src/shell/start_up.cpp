@@ -145,6 +145,7 @@ void HelloBmob2::RIOS() {
   startOver.SetOnClick([this] {
     Setting2::instance->NewMethod1();
     if (node().TryFind("CreatRole/Create(Clone)")) return;
+    Find("CreatRole/Back").Hide();
     const Node back = Find("CreatRole/Create").Duplicate();
     back.SetStyle("button");
     back.SetText("返回");
