@@ -86,7 +86,11 @@ TEST_F(Saves, ASecondDeviceTakesTheRoleOverFiveMinutesAfterTheLastUpload) {
 }
 
 TEST_F(Saves, ADownloadLocksTheDeviceUntilItsNextUpload) {
-  PlayWithStones(40);
+  // Too far from the next level for offline income to reach it, which would upload.
+  Play(40, [](PlayerCopy& player, Bag& bag) {
+    player.maxExp = 1'000'000'000;
+    Stock(bag, item_id::kEnhanceStone, 7);
+  });
   Run(SaveAndUpload);
   Run([] { Stock(LiveBag(), item_id::kEnhanceStone, -7); });
   Restart(kDownloadWait);
@@ -252,7 +256,7 @@ TEST_F(Saves, ASupportLoginPlaysAndDumpsAnotherRoleWithoutTouchingTheDevicesOwn)
   const std::string playerBlob = *ReadSaveFile(ReadFile(SavePath())).player;
 
   UseDevice("staff");
-  Play(25, {}, "客服");
+  Play(25, {}, "叶知秋");
   Run([] { At("OtherPanel/NoticePanel").Show(); });
   Look("support");
   game().SetClipboard("999999");
@@ -268,7 +272,7 @@ TEST_F(Saves, ASupportLoginPlaysAndDumpsAnotherRoleWithoutTouchingTheDevicesOwn)
   EXPECT_EQ(Stones(), 7);
   EXPECT_THAT(Files(roleId + "_Playerdata1_2025年03月10日10点00分.txt"), ElementsAre(playerBlob));
   Restart();
-  EXPECT_EQ(Player().nick, "客服");
+  EXPECT_EQ(Player().nick, "叶知秋");
 
   options.configure = {};
   UseDevice("work");

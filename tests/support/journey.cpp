@@ -92,6 +92,7 @@ void Journey::Register(const std::string& nick) {
   Click("OtherPanel/Account/Sign");
   Type("CreatRole/InputField", nick);
   Click("CreatRole/Create");
+  if (Shown("CreatRole")) throw std::runtime_error("not registered: " + testing::PrintToString(Tips()));
   Wait(kCoverSeconds);
 }
 
