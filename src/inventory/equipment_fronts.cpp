@@ -88,8 +88,8 @@ void Equipment2::ShowEquipment(int bodyindex, Node gse) {
   Knapsack2& bag = *Knapsack2::instance;
   PlayerCopy& player = Player();
   const bool worn = bodyindex != -1;
-  At("ShowEquipment/GemPanel").Hide();
-  At("ShowEquipment/EnhanceEquipment").Hide();
+  bag.showequip.TryFind("GemPanel").Hide();  // PENDING(forge): Find, for both
+  bag.showequip.TryFind("EnhanceEquipment").Hide();
 
   GetCE();
   FillDigest(*this, worn ? std::span<Equipment2>(player.equipList) : bag.equipmentlist);

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/load_config.hpp"
-#include "engine/pictures.hpp"
 #include "engine/runtime.hpp"
 #include "inventory/knapsack.hpp"
+#include "shell/head_pictures.hpp"
 #include "shell/hello_bmob.hpp"
 
 namespace stillpeak {
@@ -25,7 +25,7 @@ const Item2* CatalogueRow(std::string_view id) {
 void DrawCell(Node cell, int quality, const std::string& picture, const std::string& name,
               std::int64_t count) {
   cell.SetPicture(fmt::format("UI/Quality/{}", std::clamp(quality, 1, kFrames)));
-  cell.Find("Icon").SetPicture(Engine().pictures().Has(picture) ? picture : kUnknownPicture);
+  cell.Find("Icon").SetPicture(PictureOr(picture, kUnknownPicture));
   cell.Find("Icon_01").Hide();
   cell.Find("Nick").SetText(name);
   const Node figure = cell.Find("Count");
