@@ -176,8 +176,7 @@ void StartBattle2::NewMethod1() {
 void StartBattle2::HangUp() {
   node().SetPosition(kOutOfSight);
   UIManager2::instance->hangup = true;
-  At("Role").Show();
-  At("Bag").Hide();
+  UIManager2::instance->SelectionDownFunction("Role");
 }
 
 void StartBattle2::PressExit() {

@@ -100,6 +100,7 @@ void StartBattle2::DrawRung(const Ladder& ladder, int id, Node row) {
   battle.SetText(swept ? "已扫荡" : "扫荡");
   battle.SetOnClick([this, &ladder, id] {
     Sweep(ladder, id, false);
+    RefreshTopBar();
     SaveLocally();
     DrawLadder(ladder);
   });

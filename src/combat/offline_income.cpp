@@ -11,6 +11,7 @@
 #include "inventory/knapsack.hpp"
 #include "net/login_role.hpp"
 #include "shell/hello_bmob.hpp"
+#include "shell/settings_panel.hpp"
 
 namespace stillpeak {
 namespace {
@@ -29,7 +30,7 @@ void GreetAtLogin(LoginRole& login) {
   PlayerCopy& player = Player();
   if (player.set.sign) {
     ShowToast("<color=purple>-----正在自动签到-----</color>");
-    // PENDING(activities): Setting2::Sign(false)
+    Setting2::instance->Sign(false);
   }
   if (Utf16Length(player.loger.oldtime2) > 10) ShowToast("你上一次在线时间为" + player.loger.oldtime2);
   if (HelloBmob2::IsEditorVersion() && !player.signlist.empty()) {
@@ -117,6 +118,11 @@ void PayOffline(const Monster2& stage, int seconds, const std::string& logtime) 
                       ConvertNum2(static_cast<float>(salvage.lingshi))));
 }
 
+void KeepTipsBehindStartCover() {
+  const Node cover = At("BigBigBG");
+  if (cover.IsShown()) cover.MoveToFront();
+}
+
 void FlipPrivilege() {
   bool& on = Player().loger.hangvip;
   on = !on;
@@ -149,6 +155,7 @@ Task LoginRole::Plant(bool ingame, bool hangvip) {
   if (serverTime) {
     const OfflineSpan span = SpanToCollect(player.loger, nowtime);
     EndClosed(span.seconds, *serverTime, ingame, GetNowTimeFormat(span.start), hangvip);
+    KeepTipsBehindStartCover();
   }
 
   if (!ingame) co_return;

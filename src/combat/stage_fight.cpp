@@ -131,6 +131,7 @@ Task StartBattle2::Win(FightLog log, Result result) {
   AddFightChat(result.winStr);
   if (!result.dropLine.empty()) AddChatALL(result.dropLine);
   UpdateExp();
+  RefreshTopBar();
 
   if (result.climbed != nullptr) {
     ShowTip(result.wincopy);

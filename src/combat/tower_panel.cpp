@@ -98,6 +98,7 @@ class LingShouTa : public Script {
     ShowTip(fmt::format("你击败了{}只灵兽，获得淬体精华*{}，经验*{}其中经验加成{}%", player.lingshouLV,
                         floor.clearSoul, ConvertNum2(expAdded), FormatGeneral(player.moreExp * 100)));
     FinishDailyTask(player.loger.richang2.lingShouTa, "灵兽塔扫荡");
+    RefreshTopBar();
     SaveLocally();
   }
 };
