@@ -92,6 +92,7 @@ void StartBattle2::DrawRung(const Ladder& ladder, int id, Node row) {
   const Node battle = row.Find("Battle");
   const bool swept = Contains(player.loger.*ladder.sweptToday, id);
   battle.SetEnabled(!swept);
+  battle.SetSelected(challenge);
   if (challenge) {
     battle.SetText("挑战");
     battle.SetOnClick([this, &ladder] { Challenge(ladder); });

@@ -45,7 +45,7 @@ const Monster2* StartBattle2::RequireMonster(int mid) {
 }
 
 void StartBattle2::DrawHome() {
-  const MapProgress progress(player.normalLV);
+  const MapProgress progress(player.autoMapBattle);
   const Monster2* stage = GetMonster(player.autoMapBattle);
   if (progress.newest < std::ssize(mapnormallist))
     Find("HomeMap").SetText(mapnormallist[progress.newest].nick);
@@ -60,13 +60,16 @@ void StartBattle2::EnterNormal() {
   for (int place = 0; place < kMapsListed; ++place) {
     const int index = progress.firstListed + place;
     const Node item = Find(fmt::format("NormalPanel/NormalItem{}", place));
-    item.SetActive(index <= progress.newest && index < std::ssize(mapnormallist));
-    if (!item.IsActive()) continue;
+    const Node locked = Find(fmt::format("NormalPanel/Locked{}", place));
+    const bool exists = index < std::ssize(mapnormallist);
+    item.SetActive(exists && index <= progress.newest);
+    locked.SetActive(exists && index > progress.newest);
+    if (!exists) continue;
 
     const MapNormal& map = mapnormallist[index];
     const bool newest = index == progress.newest;
     item.SetSelected(newest);
-    item.Find("Title").SetText(fmt::format("Lv.{}{}", map.level, map.nick));
+    for (const Node& tile : {item, locked}) tile.Find("Title").SetText(fmt::format("Lv.{}{}", map.level, map.nick));
     item.Find("Count").SetText(newest ? fmt::format("已通关{}%", progress.PercentCleared()) : "已通关");
     if (newest) {
       item.SetOnClick([this] { OpenNewestMap(); });
@@ -89,7 +92,9 @@ void StartBattle2::OpenNewestMap() {
   page.Find("MapName").SetText(map.nick);
   for (int i = 0; i < kStagesPerMap; ++i) {
     const Node row = page.Find(fmt::format("SelectMonster{}", i));
-    const Monster2* stage = i < progress.stagesReached ? RequireMonster(map.id + i) : nullptr;
+    const bool exists = map.id + i <= kLastStage;
+    const Monster2* stage = exists && i < progress.stagesReached ? RequireMonster(map.id + i) : nullptr;
+    page.Find(fmt::format("Locked{}", i)).SetActive(exists && stage == nullptr);
     row.SetActive(stage != nullptr);
     if (stage == nullptr) continue;
     DrawStage(row, *stage, player);

@@ -58,6 +58,10 @@ TEST_F(StageJourney, FightsGoOnBehindOtherTabsOnlyWhenHungUp) {
     Dismiss();
     return Player().dayHitCount > wins;
   };
+  Click("Fight/Fighting/Bag");
+  Look("fight-bag");
+  EXPECT_TRUE(fightsOn());
+  Click("Bag/Close");
   Click("Fight/Fighting/HangUp");
   Click("DownFunction/Bag");
   EXPECT_TRUE(fightsOn());
@@ -170,16 +174,18 @@ TEST_F(StageJourney, AFinishedLadderStaysFinishedAfterASweep) {
   ExpectTip("副本已经通关");
 }
 
-TEST_F(StageJourney, AStageBeyondTheOpenRowsGivesATip) {
-  Play(99, [](PlayerCopy& player, Bag& bag) {
-    Overpower(player, bag);
-    player.autoMapBattle = kFirstStage + OpenMonsterRows(player.bossLV) - 1;
-    player.normalLV = player.autoMapBattle + 1;
-    player.loger.hangvip = true;
-    player.lv = 101;
-  });
-  Run([] { At("Fight/Fighting/Next").Click(); });
+TEST_F(StageJourney, AStageBeyondTheOpenRowsGivesATipUntilBossesOpenIt) {
+  Play(99, [](PlayerCopy& player, Bag&) { player.normalLV = kFirstStage + OpenMonsterRows(player.bossLV); });
+  Click("Fight/TopFunction/Normal");
+  Click("Fight/NormalPanel/NormalItem11");
   ExpectTip("尚未开启");
+
+  Run([] { Player().bossLV = kFirstBoss + 170; });
+  Restart();
+  ClearScreen();
+  Click("Fight/TopFunction/Normal");
+  Click("Fight/NormalPanel/NormalItem11");
+  EXPECT_TRUE(Shown("Fight/SelectNormalMonster/SelectMonster0/Battle"));
 }
 
 }  // namespace
