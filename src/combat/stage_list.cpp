@@ -69,7 +69,8 @@ void StartBattle2::EnterNormal() {
     const MapNormal& map = mapnormallist[index];
     const bool newest = index == progress.newest;
     item.SetSelected(newest);
-    for (const Node& tile : {item, locked}) tile.Find("Title").SetText(fmt::format("Lv.{}{}", map.level, map.nick));
+    for (const Node& tile : {item, locked})
+      tile.Find("Title").SetText(fmt::format("Lv.{}{}", map.level, map.nick));
     item.Find("Count").SetText(newest ? fmt::format("已通关{}%", progress.PercentCleared()) : "已通关");
     if (newest) {
       item.SetOnClick([this] { OpenNewestMap(); });

@@ -22,7 +22,9 @@ class FightJourney : public Journey {
     Dismiss();
   }
 
-  static void Overpower(PlayerCopy& player, Bag& /*bag*/) { player.signAttack = player.signHP = 2'000'000'000; }
+  static void Overpower(PlayerCopy& player, Bag& /*bag*/) {
+    player.signAttack = player.signHP = 2'000'000'000;
+  }
 };
 
 }  // namespace stillpeak

@@ -13,7 +13,8 @@ TEST_F(OfflineJourney, TimeAwayIsPaidOnceAndOnlyUpToTheCap) {
   Play(60);
   const int capHours = Player().loger.maxClosed2 / 60;
   Restart(3 * kDay);
-  EXPECT_THAT(Tips(), Contains(HasSubstr(fmt::format("历时{}小时0分钟，共击杀{}只妖兽", capHours, capHours * 720))));
+  EXPECT_THAT(Tips(),
+              Contains(HasSubstr(fmt::format("历时{}小时0分钟，共击杀{}只妖兽", capHours, capHours * 720))));
   Look("offline-report");
   const std::int64_t kills = Player().killoff;
   EXPECT_EQ(kills, capHours * 720);

@@ -87,7 +87,8 @@ TEST_F(StageJourney, ASecondStartReplacesTheFirstChain) {
     Look("fight-maps");
     Click("Fight/NormalPanel/FunctionButton/Newest");
     Look("fight-stages");
-    Press(fmt::format("SelectNormalMonster/SelectMonster{}/Battle", MapProgress(Player().normalLV).stagesReached - 1));
+    Press(fmt::format("SelectNormalMonster/SelectMonster{}/Battle",
+                      MapProgress(Player().normalLV).stagesReached - 1));
   }
   const int wins = Player().dayHitCount;
   Wait(25);
@@ -115,7 +116,8 @@ TEST_F(StageJourney, TheAutoChallengeIsQuietBoundedAndPutsSavingBack) {
 
 TEST_F(StageJourney, KindsOfFightOpenByLevel) {
   Play(34);
-  for (const auto& [tab, tip] : {std::pair{"Copy", "35级开放副本"}, {"BOSS", "50级开放BOSS"}, {"MiJing", "100级开放秘境"}}) {
+  for (const auto& [tab, tip] :
+       {std::pair{"Copy", "35级开放副本"}, {"BOSS", "50级开放BOSS"}, {"MiJing", "100级开放秘境"}}) {
     Click(std::string("Fight/TopFunction/") + tab);
     ExpectTip(tip);
   }
