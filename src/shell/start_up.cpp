@@ -142,15 +142,7 @@ void HelloBmob2::RIOS() {
   }
   const Node startOver = Find("SettingPanel/SignGame");
   startOver.Show();
-  startOver.SetOnClick([this] {
-    Setting2::instance->NewMethod1();
-    if (node().TryFind("CreatRole/Create(Clone)")) return;
-    Find("CreatRole/Back").Hide();
-    const Node back = Find("CreatRole/Create").Duplicate();
-    back.SetStyle("button");
-    back.SetText("返回");
-    back.OnClick([this] { Find("CreatRole").Hide(); });
-  });
+  startOver.SetOnClick([] { Setting2::instance->NewMethod1(); });
 }
 
 }  // namespace stillpeak
