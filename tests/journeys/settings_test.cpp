@@ -68,7 +68,7 @@ TEST_F(SettingsPanel, AnUploadedRoleComesBackAfterAnAccountSwitch) {
   Restart(kHour);
   ASSERT_TRUE(Shown("OtherPanel/Account"));
   LogIn("home");
-  EXPECT_EQ(Player().lv, 40);
+  EXPECT_GE(Player().lv, 40) << "with an hour of offline income";
 }
 
 TEST_F(SettingsPanel, ASwitchChangesOnlyWhenConfirmed) {
