@@ -1,6 +1,7 @@
+#include "protocol/settings.hpp"
+
 #include "engine/runtime.hpp"
 #include "protocol/notice.hpp"
-#include "protocol/settings.hpp"
 #include "server/built_in_server.hpp"
 #include "server/operator.hpp"
 #include "shell/ui_manager.hpp"
