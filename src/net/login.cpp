@@ -45,6 +45,7 @@ void StartNewGame() {
   HelloBmob2::instance->pass = 1;
   StartBattle2::instance->LoadMonster();
   Knapsack2::instance->InitNewGame(LoginText(LoginRole::instance->pdd));
+  ShowLevelUnlocks();
   UIManager2::instance->UpdateALLUI();
   HelloBmob2::instance->LoadModel();
 }

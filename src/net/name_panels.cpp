@@ -7,6 +7,7 @@
 #include "net/login_role.hpp"
 #include "net/player_info.hpp"
 #include "net/rules/nick.hpp"
+#include "net/session.hpp"
 #include "shell/hello_bmob.hpp"
 #include "shell/ui_manager.hpp"
 
@@ -119,6 +120,7 @@ class CreatRole : public NamePanel {
       HelloBmob2::instance->Quit();
       return;
     }
+    ShowLevelUnlocks();
     UIManager2& ui = *UIManager2::instance;
     ui.UpdateALLUI();
     ui.UpdateEquip();

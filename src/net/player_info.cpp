@@ -10,7 +10,7 @@
 #include "engine/platform.hpp"
 #include "inventory/knapsack.hpp"
 #include "net/rules/save_file.hpp"
-#include "shell/game.hpp"
+#include "net/session.hpp"
 
 namespace stillpeak {
 namespace {
@@ -36,6 +36,11 @@ std::string UnusedCopyPath(const std::string& file, const std::string& kind) {
 
 void EncryptionCode::DecompressStringCheck(std::string_view str, int index, std::string& chch) {
   if (!DecompressString1(str)) TipDamagedBlob(index, chch);
+}
+
+void ShowLevelUnlocks() {
+  At("Role/RolePanle/Equipment/Equipment_11").SetActive(Player().lv >= kTwelfthSlotLevel);
+  At("DownFunction/Pet").SetActive(Player().lv >= kPetTabLevel);
 }
 
 PlayerInfo& PlayerInfo::Current() {
@@ -109,8 +114,7 @@ void PlayerInfo::ReadGame() {
   if (!info.readOtherAccount) info.ReadFile();
   info.LoadBlobs();
   CheckData(false);
-  At("Role/RolePanle/Equipment/Equipment_11").SetActive(Player().lv >= kTwelfthSlotLevel);
-  At("DownFunction/Pet").SetActive(Player().lv >= kPetTabLevel);
+  ShowLevelUnlocks();
 }
 
 void PlayerInfo::ReadFile() {

@@ -44,7 +44,7 @@ class PlayerInfo {
   std::string equipment;
   std::string bag;
   std::string filepath;
-  // During a support login the blobs come from the server, and the file is neither read nor written.
+  // Marks a support login: the blobs come from the server, and the file is neither read nor written.
   bool readOtherAccount = false;
 
  private:

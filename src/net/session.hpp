@@ -36,6 +36,8 @@ PGSave DescribedSave(std::string pl, std::string eq, std::string ba, const PGDat
 Download TakeCloudSave(const PGData& reply, DownloadFrom from);
 void SetDeviceLock(int state);
 
+// Shows the twelfth slot and the pet tab only to a character of their level (player_info.cpp).
+void ShowLevelUnlocks();
 // Shows the chat-group buttons where the channel offers them (notice_fetch.cpp).
 void ShowChannelLinks();
 // Shows and binds the support login's buttons where a secret is set (support_login.cpp).

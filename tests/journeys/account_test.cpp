@@ -1,10 +1,10 @@
 #include "core/item_ids.hpp"
 #include "core/load_config.hpp"
-#include "core/text.hpp"
+#include "engine/runtime.hpp"
+#include "inventory/knapsack.hpp"
 #include "net/login_role.hpp"
 #include "net/stored_login.hpp"
 #include "server/built_in_server.hpp"
-#include "shell/hello_bmob.hpp"
 #include "support/journey.hpp"
 
 namespace stillpeak {
@@ -67,11 +67,80 @@ TEST_F(Account, AFailedLoginBringsThePanelBackAndAnAccountWithoutACloudSaveStart
   LogIn("home");
 
   EXPECT_FALSE(Shown("OtherPanel/Account"));
-  Look("new-game-after-login");
+  EXPECT_FALSE(Shown("DownFunction/Pet"));
   const std::string nick = Player().nick;
   EXPECT_THAT(Tables().names, testing::Contains(nick));
   Restart();
   EXPECT_EQ(Player().nick, nick);
+}
+
+TEST_F(Account, RegisteringATakenNameLogsInToIt) {
+  Play(40);
+  Run(SaveAndUpload);
+  UseDevice("work");
+  Start(kHour);
+  Type("OtherPanel/Account/Account", "homeplayer");
+  Type("OtherPanel/Account/Password", kPassword);
+  Click("OtherPanel/Account/Sign");
+  Click("CreatRole/Rand");
+  Click("CreatRole/Create");
+  EXPECT_EQ(Player().nick, "云无心");
+}
+
+TEST_F(Account, AResetReplacesTheRoleOnlyOnceItIsNamed) {
+  const auto askForReset = [&] {
+    Click("TopUI/Setting");
+    Click("SettingPanel/ResetGame");
+    Type("SettingPanel/ResetGamePanel/InputField", "我要清号");
+    Click("SettingPanel/ResetGamePanel/Sure");
+  };
+  const auto reset = [&](const std::string& nick) {
+    askForReset();
+    Type("CreatRole/InputField", nick);
+    Click("CreatRole/Create");
+  };
+  Play(300, [](PlayerCopy&, Bag& bag) { Stock(bag, item_id::kRenameCard, 1); });
+  askForReset();
+  Click("CreatRole/Back");
+  EXPECT_EQ(Player().lv, 300);
+
+  options.platform = engine::PlatformKind::IPhone;
+  Restart();
+  ClearScreen();
+  reset("叶知秋");
+  Wait(4);
+  EXPECT_TRUE(Shown("Role"));
+  EXPECT_FALSE(Shown("DownFunction/Pet"));
+  EXPECT_THAT(LiveBag().itemlist, IsEmpty());
+  Look("reset-in-place");
+
+  options.platform = engine::PlatformKind::Android;
+  Restart();
+  ClearScreen();
+  EXPECT_EQ(Player().nick, "叶知秋");
+  reset("何处舟");
+  Look("reset");
+  ExpectTip("重置账号成功，正在退出游戏...");
+  Wait(4);
+  EXPECT_TRUE(game().HasQuit());
+  Restart();
+  EXPECT_EQ(Player().nick, "何处舟");
+}
+
+TEST_F(Account, ThePanelsFitAWideCanvas) {
+  Start();
+  Run([] { Engine().SetCanvasWidth(820); });
+  Look("account-820");
+  for (const std::string panel : {"RankingPanel", "ChangeNick", "ErrorBG", "NoticePanel"}) {
+    Run([&] {
+      At("OtherPanel/Account").Hide();
+      At("OtherPanel/" + panel).Show();
+    });
+    Look(panel + "-820");
+    Run([&] { At("OtherPanel/" + panel).Hide(); });
+  }
+  Run([] { At("CreatRole").Show(); });
+  Look("create-role-820");
 }
 
 TEST_F(Account, ARefusedAccountStaysOnTheCover) {
@@ -154,12 +223,11 @@ TEST_F(Account, ACharacterBeyondTheLimitsMeetsTheBanOverlayAndKeepsItsSave) {
 
 TEST_F(Account, ARenameTakesOneCardOnlyWhenTheNameIsAccepted) {
   Play(30, [](PlayerCopy&, Bag& bag) { Stock(bag, item_id::kRenameCard, 1); });
-  const auto open = [] { At("OtherPanel/ChangeNick").Show(); };
   const auto confirm = [&](const std::string& nick) {
     Type("OtherPanel/ChangeNick/InputField", nick);
     Click("OtherPanel/ChangeNick/Create");
   };
-  Run(open);
+  Run([] { Knapsack2::instance->UseProp(*LiveBag().GetBagItem(item_id::kRenameCard)); });
   confirm("");
   ExpectTip("你还没有输入昵称");
   confirm(Tables().blockingWords.front());
@@ -170,7 +238,7 @@ TEST_F(Account, ARenameTakesOneCardOnlyWhenTheNameIsAccepted) {
   Click("OtherPanel/ChangeNick/Create");
   EXPECT_THAT(Player().nicklist, testing::EndsWith("云无心_一二三四五六七_"));
 
-  Run(open);
+  Run([] { At("OtherPanel/ChangeNick").Show(); });
   confirm("再改一次");
   ExpectTip("道具不足");
   EXPECT_FALSE(Shown("OtherPanel/ChangeNick"));

@@ -58,8 +58,17 @@ class Saves : public Journey {
     return uploads;
   }
 
-  void Download() {
-    Run([] { LoginRole::instance->GetPlayerInServer(); });
+  void PressSetting(const std::string& button) {
+    ClearScreen();
+    if (!Shown("SettingPanel")) Click("TopUI/Setting");
+    Click("SettingPanel/" + button);
+    Sure();
+  }
+  void Download() { PressSetting("DownFile"); }
+  void Upload() {
+    PressSetting("UpFile");
+    Sure();
+    EXPECT_THAT(Tips(), ElementsAre(HasSubstr("上传成功！")));
   }
 };
 
@@ -91,7 +100,7 @@ TEST_F(Saves, ADownloadLocksTheDeviceUntilItsNextUpload) {
     player.maxExp = 1'000'000'000;
     Stock(bag, item_id::kEnhanceStone, 7);
   });
-  Run(SaveAndUpload);
+  Upload();
   Run([] { Stock(LiveBag(), item_id::kEnhanceStone, -7); });
   Restart(kDownloadWait);
   Download();
@@ -104,7 +113,7 @@ TEST_F(Saves, ADownloadLocksTheDeviceUntilItsNextUpload) {
   Download();
   EXPECT_THAT(Tips(), Contains(HasSubstr("需要在本机上传1次")));
   Restart();
-  Run(SaveAndUpload);
+  Upload();
   Restart(kDownloadWait);
   Download();
   EXPECT_THAT(Tips(), Contains("存档下载完毕！请重新进入游戏"));
@@ -122,6 +131,40 @@ TEST_F(Saves, AnUploadSparesACloudSaveThatIsAheadInLevelAndExperience) {
   };
   EXPECT_EQ(uploadAs(39, 9), 0);
   EXPECT_EQ(uploadAs(39, 10), 1);
+}
+
+TEST_F(Saves, TheTestUploadIsNotHeldBackAndHoldsNoDownloadBack) {
+  Play(40, [](PlayerCopy& player, Bag&) { player.exp = 10; });
+  Run(SaveAndUpload);
+  Run([] {
+    Player().lv = 39;
+    Player().exp = 0;
+    LoginRole::instance->UpdateTest();
+    LoginRole::instance->GetTest();
+  });
+  EXPECT_THAT(Tips(), IsEmpty());
+  UseDevice("work");
+  Start();
+  LogIn("home");
+  EXPECT_EQ(Player().lv, 39);
+}
+
+TEST_F(Saves, OnIosOnlyCloudRequestsHaveTheirAddressReplaced) {
+  options.platform = engine::PlatformKind::IPhone;
+  options.configure = [](Settings& settings) { settings.iosReplacedUrl = "http://old.invalid/"; };
+  Play(40);
+  std::vector<std::string> urls;
+  game().Intercept([&](const engine::HttpRequest& request) {
+    urls.push_back(request.url);
+    return engine::HttpReply{.error = "no route", .body = ""};
+  });
+  Run([] {
+    LoginRole::instance->loginURL = "http://old.invalid/login";
+    LoginRole::instance->GetNotice();
+    SaveAndUpload();
+  });
+  game().Intercept({});
+  EXPECT_THAT(urls, ElementsAre("http://old.invalid/login", game().Server().BaseUrl() + "login"));
 }
 
 TEST_F(Saves, ADownloadWithABadBlobLeavesTheSaveAlone) {
@@ -185,8 +228,11 @@ TEST_F(Saves, TheBrokenSaveReportSendsTheSaveAsItWasRead) {
   Run([] {
     Stock(LiveBag(), item_id::kEnhanceStone, 1);
     SaveLocally();
-    LoginRole::instance->UpSQLData();
   });
+  Click("TopUI/Icon");
+  Click("HeadBG/CDK");
+  Type("HeadBG/ShowTip/InputField", "上传");
+  Click("HeadBG/ShowTip/Sure");
   ExpectTip("上传坏档成功");
   const auto report = FromJson<PGSave>(game().Server().Admin().ReadRecord({Storage::BrokenSaveBox}));
   EXPECT_EQ(report->playerData3, asRead);
@@ -257,7 +303,8 @@ TEST_F(Saves, ASupportLoginPlaysAndDumpsAnotherRoleWithoutTouchingTheDevicesOwn)
 
   UseDevice("staff");
   Play(25, {}, "叶知秋");
-  Run([] { At("OtherPanel/NoticePanel").Show(); });
+  Click("TopUI/Icon");
+  Click("HeadBG/Notice");
   Look("support");
   game().SetClipboard("999999");
   Click("OtherPanel/NoticePanel/Support");

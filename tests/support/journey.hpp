@@ -59,7 +59,7 @@ class Journey : public testing::Test {
   void ClearScreen();
 
   // Raises a new character to `level`: in its realm, points assigned, wearing red pieces of that level,
-  // with the stages below it cleared. It has no K coins and no items.
+  // with the stages below it cleared. Its bag is empty.
   static void Grow(PlayerCopy& player, int level);
   // Puts catalogue items into the bag, without a toast.
   static void Stock(Bag& bag, const std::string& id, int count);
