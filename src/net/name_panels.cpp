@@ -122,6 +122,7 @@ class CreatRole : public NamePanel {
     }
     ShowLevelUnlocks();
     UIManager2& ui = *UIManager2::instance;
+    ui.ClearSlots();
     ui.UpdateALLUI();
     ui.UpdateEquip();
     ui.SelectionDownFunction("Role");

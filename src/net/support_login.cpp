@@ -9,6 +9,7 @@
 #include "protocol/settings.hpp"
 #include "shell/device.hpp"
 #include "shell/hello_bmob.hpp"
+#include "shell/ui_manager.hpp"
 
 namespace stillpeak {
 namespace {
@@ -55,6 +56,7 @@ TaskOf<bool> LoginIEnumerator(PlayerData account) {
   } else if (reply->code == kCodeOk) {
     TakeOver(account, *reply);
     At("OtherPanel/Account").Hide();
+    UIManager2::instance->ClearSlots();
     co_await EnterGame(reply->time);
     co_return true;
   } else if (Contains(reply->message, kQueryFailedMessage)) {

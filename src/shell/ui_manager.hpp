@@ -24,6 +24,8 @@ class UIManager2 : public Script, public SingleInstance<UIManager2> {
 
   // The twelve slots (worn_slots.cpp).
   void UpdateEquip();
+  // UpdateEquip leaves empty slots as they are, so this comes first when another character takes over.
+  void ClearSlots();
 
   // Links (links.cpp): the players' chat group and the download page.
   void AddQQGroup();

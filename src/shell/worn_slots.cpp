@@ -68,6 +68,18 @@ void UIManager2::BindSlots() {
   }
 }
 
+void UIManager2::ClearSlots() {
+  for (int index = 0; index < kSlotCount; ++index) {
+    const Node node = SlotNode(index);
+    node.SetPicture("UI/Quality/2");
+    node.Find("ButtonNoText").SetPicture(fmt::format("UI/Equipment/Empty/{}", index + 1));
+    node.Find("Text").SetText("");
+    for (const Node& child : node.Children()) {
+      if (child.Name() == "Star" || child.Name().starts_with("TeXiao")) child.Hide();
+    }
+  }
+}
+
 void UIManager2::UpdateEquip() {
   for (int index = 0; index < kSlotCount; ++index) {
     const Equipment2& piece = Player().equipList[index];

@@ -112,6 +112,7 @@ TEST_F(Account, AResetReplacesTheRoleOnlyOnceItIsNamed) {
   EXPECT_TRUE(Shown("Role"));
   EXPECT_FALSE(Shown("DownFunction/Pet"));
   EXPECT_THAT(LiveBag().itemlist, IsEmpty());
+  EXPECT_EQ(Text("Role/RolePanle/Equipment/Equipment_00/Text"), "");
   Look("reset-in-place");
 
   options.platform = engine::PlatformKind::Android;
