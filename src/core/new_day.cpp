@@ -17,8 +17,8 @@ constexpr std::size_t kOfflineLogLimit = 250;
 constexpr std::size_t kOfflineLogKept = 200;
 
 // A sign-in from Friday to Sunday arms the reset; the first one of the next week carries it out.
-void AdvancePoMieWeek(PlayerCopy& player, Weekday day) {
-  if (day == Weekday::Friday || day == Weekday::Saturday || day == Weekday::Sunday) {
+void AdvancePoMieWeek(PlayerCopy& player, DateTime now) {
+  if (IsPoMieWeekend(now)) {
     player.resetPM2 = true;
   } else if (std::exchange(player.resetPM2, false)) {
     player.pp.score = 0;
@@ -64,6 +64,11 @@ std::string PayRankHonour(PlayerCopy& player, std::int64_t place, std::string_vi
                      honour, FormatFixed((factor - 1) * 100, 0));
 }
 
+bool IsPoMieWeekend(DateTime now) {
+  const Weekday day = now.DayOfWeek();
+  return day == Weekday::Friday || day == Weekday::Saturday || day == Weekday::Sunday;
+}
+
 bool IsPowerRaceDay(DateTime now) {
   const int day = now.Day();
   return day <= 3 || (day >= 15 && day <= 17);
@@ -84,7 +89,7 @@ void StartNewDay(PlayerCopy& player, DateTime now, int downloadLock, int coins) 
   KeepLast(log.lscc, kCoinTotalsKept);
   AddTo(log.bug5, 1);
   if (player.SignInDays() % 7 == 0) log.loginCount5 = downloadLock;
-  AdvancePoMieWeek(player, now.DayOfWeek());
+  AdvancePoMieWeek(player, now);
   AdvancePowerRace(log, now);
   if (log.closeList.size() > kOfflineLogLimit) KeepLast(log.closeList, kOfflineLogKept);
 }

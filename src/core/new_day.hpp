@@ -14,6 +14,8 @@ int HonourForPlace(std::int64_t place);
 // Pays that honour, raised by the month cards, and gives the message that says so.
 std::string PayRankHonour(PlayerCopy& player, std::int64_t place, std::string_view listName);
 
+// Friday to Sunday, when the PoMie world boss can be attacked.
+bool IsPoMieWeekend(DateTime now);
 // The combat-power race runs on the 1st to 3rd and the 15th to 17th of each month.
 bool IsPowerRaceDay(DateTime now);
 

@@ -1,0 +1,22 @@
+#include "activities/reward_view.hpp"
+
+#include <algorithm>
+
+#include "core/number_text.hpp"
+#include "inventory/items.hpp"
+
+namespace stillpeak {
+
+void DrawProgress(Node owner, std::int64_t reached, std::int64_t target) {
+  const auto part = static_cast<float>(std::min(reached, target));
+  const auto whole = static_cast<float>(target);
+  owner.Find("Progress/Bar").SetFill(reached >= target ? 1 : part / whole);
+  owner.Find("Progress/Figure").SetText(fmt::format("{}/{}", ConvertNum2(part), ConvertNum2(whole)));
+}
+
+void DrawReward(Node cell, std::string_view itemId, int count) {
+  DrawItem(cell, itemId, count);
+  cell.Find("Nick").Hide();
+}
+
+}  // namespace stillpeak

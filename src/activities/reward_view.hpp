@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "shell/game.hpp"
+
+// What the reward pages draw alike.
+namespace stillpeak {
+
+// Fills the "Progress" below `owner`, made from the layout activities/progress.
+void DrawProgress(Node owner, std::int64_t reached, std::int64_t target);
+
+// Fills an item cell without its name, for rows whose text names the item.
+void DrawReward(Node cell, std::string_view itemId, int count);
+
+}  // namespace stillpeak
