@@ -7,11 +7,10 @@
 
 namespace stillpeak::desktop {
 
-// Models stand on y = 0 and face +z, on a stage of this size in their own units.
+// Models stand on y = 0 and face +z, and turn within a circle this many of their own units across.
 inline constexpr float kStageWidth = 110;
-inline constexpr float kStageHeight = 160;
 
-enum class Finish { Matte, Shiny, Glowing };
+enum class Finish { Matte, Soft, Shiny, Glowing };
 
 struct MeshVertex {
   glm::vec3 position{};

@@ -15,7 +15,8 @@ using glm::vec3;
 constexpr float kEyeHeight = 66;
 constexpr float kEyeDistance = 520;
 constexpr float kPitch = 9;
-constexpr float kFloorMargin = 14;  // from the bottom of the stage to the feet
+constexpr float kFloorMargin = 14;  // from the bottom of the picture to the feet
+constexpr float kHeadroom = 5;
 constexpr float kInkWidth = 0.3f;
 constexpr float kInkDepth = 3.2f;  // how far a surface must stand out to be outlined
 
@@ -25,10 +26,11 @@ vec3 Lit(vec3 color, vec3 normal, Finish finish) {
   constexpr vec3 kToKey{-0.46f, 0.52f, 0.72f};
   constexpr vec3 kHalfway{-0.25f, 0.28f, 0.927f};
   const float key = glm::smoothstep(-0.25f, 0.95f, glm::dot(normal, kToKey));
-  const vec3 sky = glm::mix(vec3(0.50f, 0.46f, 0.56f), vec3(0.60f, 0.62f, 0.74f), normal.y * 0.5f + 0.5f);
+  if (finish == Finish::Soft) return color * glm::mix(vec3(0.88f, 0.76f, 0.76f), vec3(1.02f), key);
+  const vec3 sky = glm::mix(vec3(0.62f, 0.56f, 0.62f), vec3(0.64f, 0.66f, 0.76f), normal.y * 0.5f + 0.5f);
   const float edge = 1 - std::abs(normal.z);
   const float moon = edge * edge * std::max(0.f, normal.x * 0.8f + normal.y * 0.4f + 0.15f);
-  vec3 lit = color * (sky + vec3(0.48f, 0.45f, 0.33f) * key) + vec3(0.20f, 0.28f, 0.36f) * moon;
+  vec3 lit = color * (sky + vec3(0.42f, 0.40f, 0.29f) * key) + vec3(0.20f, 0.28f, 0.36f) * moon;
   if (finish == Finish::Shiny)
     lit += (color + 0.6f) * 0.24f * std::pow(std::max(0.f, glm::dot(normal, kHalfway)), 14.f);
   return lit;
@@ -36,11 +38,11 @@ vec3 Lit(vec3 color, vec3 normal, Finish finish) {
 
 class Camera {
  public:
-  Camera(float yaw, int width, int height)
+  Camera(float yaw, float modelHeight, int width, int height)
       : view_(glm::rotate(glm::radians(kPitch), vec3(1, 0, 0)) *
               glm::rotate(glm::radians(yaw), vec3(0, 1, 0))),
-        scale_(std::min(width / kStageWidth, height / kStageHeight)),
-        centre_(width / 2.f, height / 2.f + (kStageHeight / 2 - kFloorMargin - kEyeHeight) * scale_) {}
+        scale_(std::min(width / kStageWidth, height / (kFloorMargin + modelHeight + kHeadroom))),
+        centre_(width / 2.f, height - (kFloorMargin + kEyeHeight) * scale_) {}
 
   float Scale() const { return scale_; }
 
@@ -73,6 +75,14 @@ class Camera {
   glm::vec2 centre_;
 };
 
+float Height(const Mesh& mesh) {
+  float top = 0;
+  for (const Triangle& triangle : mesh) {
+    for (const MeshVertex& corner : triangle.corners) top = std::max(top, corner.position.y);
+  }
+  return top;
+}
+
 void DrawShadow(Bitmap& picture, const Camera& camera) {
   const vec3 feet = camera.Project({0, 0, 0});
   const glm::vec2 radii = glm::vec2(38, 9) * camera.Scale();
@@ -92,7 +102,7 @@ void DrawShadow(Bitmap& picture, const Camera& camera) {
 Bitmap RenderMesh(const Mesh& mesh, float yaw, int width, int height) {
   Bitmap picture(width, height);
   if (mesh.empty() || picture.Area().Empty()) return picture;
-  const Camera camera(yaw, width, height);
+  const Camera camera(yaw, Height(mesh), width, height);
   std::vector<ShadedTriangle> triangles;
   triangles.reserve(mesh.size());
   for (const Triangle& triangle : mesh) triangles.push_back(camera.Shade(triangle));

@@ -6,7 +6,7 @@
 namespace stillpeak::desktop {
 
 // The model turned by `yaw` degrees, lit and outlined in ink, above its shadow on a clear ground.
-// The stage is fitted whole into the picture.
+// It stands near the bottom of the picture, as large as its height and kStageWidth allow.
 Bitmap RenderMesh(const Mesh& mesh, float yaw, int width, int height);
 
 }  // namespace stillpeak::desktop

@@ -72,6 +72,7 @@ Mesh Modified(Mesh mesh, const std::string& word, ModelLine& line) {
   if (word == "mirror") return Copies(mesh, 2, glm::scale(vec3(-1, 1, 1)));
   if (word == "ring") return TurnedCopies(mesh, line.Numbers(), {0, 1, 0});
   if (word == "fan") return TurnedCopies(mesh, line.Numbers(), {0, 0, 1});
+  if (word == "soft") return Finished(std::move(mesh), Finish::Soft);
   if (word == "shine") return Finished(std::move(mesh), Finish::Shiny);
   if (word == "glow") return Finished(std::move(mesh), Finish::Glowing);
   throw std::invalid_argument(fmt::format("unexpected word \"{}\"", word));
