@@ -148,13 +148,19 @@ TEST_F(BagJourney, APriceIsPaidWholeOrNotAtAll) {
   EXPECT_EQ(Count(kPetPill), 1);
 }
 
-TEST_F(BagJourney, ClosesBackToTheFight) {
+TEST_F(BagJourney, ClosesToTheFightAsATabAndOverABattle) {
   Play();
   OpenBag("Equipment");
   Look("bag_empty");
   Click("Bag/Close");
   EXPECT_FALSE(Shown("Bag"));
-  EXPECT_TRUE(Shown("Fight"));
+  Click("Fight/Start");
+
+  Click("Fight/Fighting/Bag");
+  Click("Bag/TopFunction/Prop");
+  Click("Bag/Close");
+  EXPECT_FALSE(Shown("Bag"));
+  EXPECT_TRUE(Shown("Fight/Fighting"));
 }
 
 }  // namespace

@@ -76,6 +76,29 @@ TEST_F(ItemUseJourney, EffectsLastBeyondARestart) {
   EXPECT_THAT(Player().loger.iconlist, Contains("801"));
 }
 
+TEST_F(ItemUseJourney, PillsAndCardsChangeTheCharacter) {
+  Play(50, [](PlayerCopy& player, Bag& bag) {
+    for (const char* id : {kPointResetPill, "64104", "64105"}) Stock(bag, id, 5);
+    player.signAttack = 7;
+  });
+  Run([] { Player().signlist = {Today()}; });
+  const bool sex = Player().sex;
+  OpenBag("Prop");
+  Use("洗髓丹", "3");
+  ExpectTip("属性重置完毕");
+  Use("转性丹", "3");
+  Use("签到重置卡");
+  ExpectTip("可以再次签到");
+  EXPECT_TRUE(Shown("Other/DongFuPanel"));
+  EXPECT_EQ(Player().signlist.back(), "2023/06/23");
+
+  Restart();
+  EXPECT_EQ(Player().signAttack, 0);
+  EXPECT_NE(Player().sex, sex);
+  EXPECT_EQ(Count(kPointResetPill), 4);
+  EXPECT_EQ(Count("64104"), 2);
+}
+
 TEST_F(ItemUseJourney, ARefusedItemIsKept) {
   Play(100, [](PlayerCopy&, Bag& bag) {
     for (const char* id : {"65024", "64105", kDragonYearBox, kRenameCard}) Stock(bag, id, 20);

@@ -11,6 +11,8 @@ namespace {
 
 constexpr char kSeparator = '#';
 constexpr std::size_t kLongestScrap = 9;  // bytes; anything this short is no record and no loss
+// More than the largest blob can hold of real records. A forged one of tiny records would exhaust the memory.
+constexpr int kMostRecords = 1'000'000;
 
 }  // namespace
 
@@ -30,10 +32,15 @@ std::optional<DecodedList<Record>> DecodeList(std::string_view blob) {
   if (!text) return std::nullopt;
 
   DecodedList<Record> list;
+  int seen = 0;
   for (std::string_view rest = *text; !rest.empty();) {
     const std::string_view json = rest.substr(0, rest.find(kSeparator));
     rest.remove_prefix(std::min(json.size() + 1, rest.size()));
     if (json.size() <= kLongestScrap) continue;
+    if (++seen > kMostRecords) {
+      list.lostRecords = true;
+      break;
+    }
     if (std::optional<Record> record = FromJson<Record>(json)) {
       list.records.push_back(std::move(*record));
     } else {
