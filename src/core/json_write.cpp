@@ -46,6 +46,11 @@ void Write(Output& out, std::int64_t value) {
 }
 
 void Write(Output& out, float value) {
+  // Most floats of a save are small whole numbers, which read the same and are far quicker as integers.
+  constexpr float kSmall = 100'000;
+  if (std::abs(value) < kSmall && value == static_cast<float>(static_cast<int>(value))) {
+    return WriteNumber(out, static_cast<int>(value));
+  }
   WriteNumber(out, Finite(value));
 }
 

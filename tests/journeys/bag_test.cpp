@@ -155,6 +155,7 @@ TEST_F(BagJourney, ClosesToTheFightAsATabAndOverABattle) {
   Click("Bag/Close");
   EXPECT_FALSE(Shown("Bag"));
   Click("Fight/Start");
+  Dismiss();
 
   Click("Fight/Fighting/Bag");
   Click("Bag/TopFunction/Prop");

@@ -10,6 +10,7 @@ namespace stillpeak {
 namespace {
 
 constexpr char kSeparator = '#';
+constexpr std::size_t kUsualRecordBytes = 600;
 constexpr std::size_t kLongestScrap = 9;  // bytes; anything this short is no record and no loss
 // More than the largest blob can hold of real records. A forged one of tiny records would exhaust the memory.
 constexpr int kMostRecords = 1'000'000;
@@ -19,6 +20,7 @@ constexpr int kMostRecords = 1'000'000;
 template <class Record>
 std::string ListText(const std::vector<Record>& records) {
   std::string text;
+  text.reserve(records.size() * kUsualRecordBytes);
   for (const Record& record : records) {
     AppendJson(text, record, HashSign::Escaped);
     text += kSeparator;
