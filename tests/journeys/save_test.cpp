@@ -103,6 +103,7 @@ TEST_F(Saves, ADownloadLocksTheDeviceUntilItsNextUpload) {
   Upload();
   Run([] { Stock(LiveBag(), item_id::kEnhanceStone, -7); });
   Restart(kDownloadWait);
+  EXPECT_EQ(Stones(), 0) << "closing the window saves";
   Download();
   EXPECT_THAT(Tips(), Contains("存档下载完毕！请重新进入游戏"));
   Wait(4);
