@@ -22,6 +22,7 @@ struct MeshVertex {
 struct Triangle {
   std::array<MeshVertex, 3> corners;
   Finish finish = Finish::Matte;
+  bool onSolid = false;  // part of a closed surface, so its back is never seen
 };
 
 using Mesh = std::vector<Triangle>;

@@ -1,6 +1,7 @@
 #include "desktop/mesh_renderer.hpp"
 
 #include <cmath>
+#include <optional>
 
 #include <glm/gtx/transform.hpp>
 
@@ -53,12 +54,14 @@ class Camera {
     return {centre_.x + seen.x * zoom, centre_.y - seen.y * zoom, seen.z};
   }
 
-  ShadedTriangle Shade(const Triangle& triangle) const {
+  // Nothing for a triangle that cannot be seen.
+  std::optional<ShadedTriangle> Shade(const Triangle& triangle) const {
     const auto& [a, b, c] = triangle.corners;
     const vec3 face = glm::cross(b.position - a.position, c.position - a.position);
     const vec3 toEye = vec3(0, 0, kEyeDistance) - view_ * (a.position - vec3(0, kEyeHeight, 0));
     const bool fromBehind =
         (glm::dot(view_ * face, toEye) < 0) != (glm::dot(face, a.normal + b.normal + c.normal) < 0);
+    if (fromBehind && triangle.onSolid) return std::nullopt;
     ShadedTriangle shaded;
     for (int i = 0; i < 3; ++i) {
       const MeshVertex& corner = triangle.corners[i];
@@ -105,7 +108,9 @@ Bitmap RenderMesh(const Mesh& mesh, float yaw, int width, int height) {
   const Camera camera(yaw, Height(mesh), width, height);
   std::vector<ShadedTriangle> triangles;
   triangles.reserve(mesh.size());
-  for (const Triangle& triangle : mesh) triangles.push_back(camera.Shade(triangle));
+  for (const Triangle& triangle : mesh) {
+    if (const auto shaded = camera.Shade(triangle)) triangles.push_back(*shaded);
+  }
 
   DrawShadow(picture, camera);
   DrawTriangles(picture, triangles, {kInkWidth * camera.Scale(), kInkDepth});

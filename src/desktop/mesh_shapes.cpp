@@ -42,6 +42,10 @@ void AddFace(Mesh& mesh, std::array<MeshVertex, 3> corners, float smoothness) {
   mesh.push_back({corners});
 }
 
+bool GoesAllRound(const ShapeStyle& style) {
+  return style.arc.y - style.arc.x >= 360;
+}
+
 float AngleAt(float column, const ShapeStyle& style) {
   return glm::radians(glm::mix(style.arc.x, style.arc.y, column / style.sides));
 }
@@ -70,8 +74,7 @@ std::optional<vec3> SideColor(int side, const ShapeStyle& style) {
 
 // Stretches a skin over a run of cross-sections.
 Mesh Skin(const std::vector<Ring>& rings, const ShapeStyle& style) {
-  const bool closed = style.arc.y - style.arc.x >= 360;
-  const int columns = closed ? style.sides : style.sides + 1;
+  const int columns = GoesAllRound(style) ? style.sides : style.sides + 1;
   std::vector<MeshVertex> vertices = RingVertices(rings, columns, style);
   std::vector<std::array<int, 3>> faces;
   for (int row = 0; row + 1 < std::ssize(rings); ++row) {
@@ -94,6 +97,13 @@ Mesh Skin(const std::vector<Ring>& rings, const ShapeStyle& style) {
     }
     AddFace(mesh, corners, style.smoothness);
   }
+  return mesh;
+}
+
+// For rings that start and end in a point.
+Mesh SolidSkin(const std::vector<Ring>& rings, const ShapeStyle& style) {
+  Mesh mesh = Skin(rings, style);
+  for (Triangle& triangle : mesh) triangle.onSolid = GoesAllRound(style);
   return mesh;
 }
 
@@ -140,15 +150,7 @@ Mesh MakeBall(vec3 radii, const ShapeStyle& style) {
     const vec3 across = radii * std::sin(angle);
     rings.push_back({{0, -radii.y * std::cos(angle), 0}, {0, 0, across.z}, {across.x, 0, 0}});
   }
-  return Skin(rings, style);
-}
-
-Mesh MakeBox(vec3 size, const ShapeStyle& style) {
-  const vec3 front{size.x / 2, 0, size.z / 2};
-  const vec3 side{size.x / 2, 0, -size.z / 2};
-  const vec3 top{0, size.y / 2, 0};
-  return Skin({{-top, {}, {}}, {-top, front, side}, {top, front, side}, {top, {}, {}}},
-              {.firstColor = style.firstColor, .lastColor = style.lastColor, .sides = 4, .smoothness = 0});
+  return SolidSkin(rings, style);
 }
 
 Mesh MakeTube(const std::vector<vec4>& points, const ShapeStyle& style) {
@@ -166,7 +168,7 @@ Mesh MakeTube(const std::vector<vec4>& points, const ShapeStyle& style) {
     rings.push_back({centre, front * radius * style.thinness, glm::cross(heading, front) * radius});
     if (i + 1 == curve.size()) rings.push_back({centre + cap, {}, {}});
   }
-  Mesh mesh = Skin(rings, style);
+  Mesh mesh = SolidSkin(rings, style);
   if (style.crest) AddCrest(mesh, rings, *style.crest);
   return mesh;
 }

@@ -27,7 +27,6 @@ struct ShapeStyle {
 // Turns a profile of (radius, y) points about the y axis.
 Mesh MakeLathe(const std::vector<glm::vec2>& profile, const ShapeStyle& style);
 Mesh MakeBall(glm::vec3 radii, const ShapeStyle& style);
-Mesh MakeBox(glm::vec3 size, const ShapeStyle& style);
 // Follows a smooth curve through (x, y, z, radius) points.
 Mesh MakeTube(const std::vector<glm::vec4>& points, const ShapeStyle& style);
 // An outline in the x-y plane, around its first point, where it is `thickness` thick.

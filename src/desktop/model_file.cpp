@@ -124,12 +124,11 @@ Mesh ReadShape(const std::string& kind, ModelLine& line, const Palette& palette)
   ShapeStyle style{ReadModelColor(colors.substr(0, colon), palette),
                    ReadModelColor(colors.substr(colon + 1), palette)};
   if (kind == "tube") style.sides = 8;
-  const bool solid = kind == "ball" || kind == "box";
-  const vec3 size = solid ? line.Triple() : vec3();
+  const vec3 radii = kind == "ball" ? line.Triple() : vec3();
   const std::vector<float> numbers = line.Numbers();
   for (ModelLine rest = line; !rest.AtEnd() && ReadStyleWord(rest.Word(), rest, palette, style);) line = rest;
 
-  if (solid) return kind == "ball" ? MakeBall(size, style) : MakeBox(size, style);
+  if (kind == "ball") return MakeBall(radii, style);
   if (kind == "lathe") return MakeLathe(Points<2>(numbers), style);
   if (kind == "tube") return MakeTube(Points<4>(numbers), style);
   const std::vector<glm::vec2> outline = Points<2>(numbers, 1);
@@ -187,7 +186,7 @@ class ModelReader {
       given.insert(palette.begin(), palette.end());
       return part.Read(given, depth + 1);
     }
-    for (const char* shape : {"ball", "box", "lathe", "tube", "plate"}) {
+    for (const char* shape : {"ball", "lathe", "tube", "plate"}) {
       if (word == shape) return ReadShape(word, line, palette);
     }
     throw std::invalid_argument(fmt::format("unknown shape \"{}\"", word));

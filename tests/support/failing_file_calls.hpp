@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cerrno>
+
+#include "desktop/data_folder.hpp"
+
+namespace stillpeak {
+
+// Real file calls, of which one can be made to fail. Writes are short, as they may be on any disk.
+class FailingFileCalls : public desktop::FileCalls {
+ public:
+  // The call after the next `calls` fails.
+  void FailAfter(int calls) { left_ = calls; }
+  bool HasFailed() const { return left_ == -1; }
+  void Mend() { left_ = kNever; }
+
+  int Open(const std::string& path, int flags) override { return Fails() ? -1 : FileCalls::Open(path, flags); }
+  long Read(int file, char* buffer, std::size_t size) override {
+    return Fails() ? -1 : FileCalls::Read(file, buffer, size);
+  }
+  long Write(int file, std::string_view bytes) override {
+    return Fails() ? -1 : FileCalls::Write(file, bytes.substr(0, kLongestWrite));
+  }
+  int Sync(int) override { return Fails() ? -1 : 0; }
+  int Close(int file) override { return FileCalls::Close(file) != 0 || Fails() ? -1 : 0; }
+  int Rename(const std::string& from, const std::string& to) override {
+    return Fails() ? -1 : FileCalls::Rename(from, to);
+  }
+
+ private:
+  static constexpr int kNever = -2;
+  static constexpr std::size_t kLongestWrite = 4096;
+
+  bool Fails() {
+    if (left_ < 0 || left_-- > 0) return false;
+    errno = EIO;
+    return true;
+  }
+
+  int left_ = kNever;
+};
+
+}  // namespace stillpeak
