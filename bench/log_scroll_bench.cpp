@@ -25,7 +25,8 @@ struct Screen {
 
   std::string NextLine() {
     ++lines;
-    return fmt::format("[{}]你使用<color=orange>破空剑法</color>对赤焰狼造成了<color=red>{}</color>点伤害", lines, lines * 37 % 9000);
+    return fmt::format("[{}]你使用<color=orange>破空剑法</color>对赤焰狼造成了<color=red>{}</color>点伤害",
+                       lines, lines * 37 % 9000);
   }
 
   void Frame() {

@@ -58,7 +58,8 @@ void CopyToMiddle(const SDL_Surface& drawn, Bitmap& bitmap) {
 
 Bitmap RasteriseSvg(const std::string& svg, int width, int height, PictureFit fit) {
   pugi::xml_document document;
-  if (const auto result = document.load_string(svg.c_str()); !result) throw std::runtime_error(result.description());
+  if (const auto result = document.load_string(svg.c_str()); !result)
+    throw std::runtime_error(result.description());
   engine::Rect view = ViewBox(document.document_element());
   Bitmap bitmap(width, height);
   if (fit == PictureFit::Contain) {

@@ -19,7 +19,8 @@ class Listener {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
-    EXPECT_TRUE(bind(socket_, generic, size) == 0 && listen(socket_, 4) == 0 && getsockname(socket_, generic, &size) == 0);
+    EXPECT_TRUE(bind(socket_, generic, size) == 0 && listen(socket_, 4) == 0 &&
+                getsockname(socket_, generic, &size) == 0);
     url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/role";
   }
   ~Listener() { close(socket_); }
@@ -63,7 +64,8 @@ TEST_F(Http, PostsWhileAnotherRequestHangs) {
   Send(client, {.url = silent.url});
   Send(client, {HttpRequest::Method::Post, listener.url, {"Content-Type: application/json"}, "{云}"});
   const std::string request = listener.Answer("{云}", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nhi");
-  EXPECT_THAT(request, testing::AllOf(testing::StartsWith("POST /role "), HasSubstr("Content-Type: application/json")));
+  EXPECT_THAT(request, testing::AllOf(testing::StartsWith("POST /role "),
+                                      HasSubstr("Content-Type: application/json")));
   const HttpReply reply = Await(client);
   EXPECT_EQ(reply.error, "");
   EXPECT_EQ(reply.body, "hi");
@@ -71,7 +73,8 @@ TEST_F(Http, PostsWhileAnotherRequestHangs) {
 
 TEST_F(Http, NoFailurePassesForSuccess) {
   const std::pair<const char*, const char*> cases[] = {
-      {"HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", "500 Internal Server Error"},
+      {"HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n",
+       "500 Internal Server Error"},
       {"HTTP/1.1 302 Found\r\nLocation: /\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", "302 Found"},
       {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\ncut", "partial"},
       {"", "nothing"},

@@ -41,7 +41,8 @@ TEST(Models, TheNearerShapeHidesTheFartherFromEitherSide) {
   const ScratchFolder folder;
   std::filesystem::create_directory(folder.Path() / "parts");
   folder.Write("parts/bead.model", "colours bead=#0000ff\nball bead 14 glow at 0 66 0");
-  const Mesh mesh = ReadModel(folder.Write("two.model", "use bead bead=#ff0000 at 0 0 15\nuse bead at 0 0 -15"));
+  const Mesh mesh =
+      ReadModel(folder.Write("two.model", "use bead bead=#ff0000 at 0 0 15\nuse bead at 0 0 -15"));
   const auto middle = [&](float yaw) { return RenderMesh(mesh, yaw, 110, 160).Row(80)[55] & 0x808080; };
   EXPECT_EQ(middle(0), 0x800000u);
   EXPECT_EQ(middle(180), 0x000080u);
@@ -63,7 +64,8 @@ TEST(Models, AFaultNamesItsFileAndLine) {
   };
   for (const auto& [text, message] : cases) {
     const auto file = folder.Write("bad.model", text);
-    EXPECT_THAT([&] { ReadModel(file); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)));
+    EXPECT_THAT([&] { ReadModel(file); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)));
   }
 }
 

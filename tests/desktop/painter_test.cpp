@@ -31,7 +31,9 @@ TEST_F(Painting, RepaintingWhatChangedGivesTheSamePixelsAsPaintingAfresh) {
       [&](bool on) { scene.At("Account").SetText(on ? "jÅgy云" : ""); },
       [&](bool on) { scene.At("Dialog").SetActive(on); },
       [&](bool on) { scene.At("Switch").SetOn(on); },
-      [&](bool on) { scene.At("Icon").SetPosition({on ? 33.3f : 0, 0}); },
+      [&](bool on) {
+        scene.At("Icon").SetPosition({on ? 33.3f : 0, 0});
+      },
       [&](bool on) { model.SetYaw(on ? 40 : 0); },
       [&](bool on) { on ? scene.At("Log").ScrollToEnd() : scene.At("Log").ScrollToTop(); },
   };
@@ -66,14 +68,17 @@ TEST_F(Painting, ASmallChangeRepaintsASmallArea) {
 TEST_F(Painting, WhatCannotBeDrawnIsAFault) {
   const engine::Rect place{0, 0, 50, 50};
   Painter(runtime, scene.font)
-      .Paint({{place, engine::PictureShape{place, "UI/Nothing"}}, {place, engine::ModelShape{place, "AModel/Nobody"}}}, 1);
+      .Paint({{place, engine::PictureShape{place, "UI/Nothing"}},
+              {place, engine::ModelShape{place, "AModel/Nobody"}}},
+             1);
   EXPECT_THAT(runtime.TakeFaults(), testing::ElementsAre(HasSubstr("UI/Nothing"), HasSubstr("Nobody")));
 }
 
 TEST(Boxes, HaveSharpSidesAndSoftCorners) {
   Bitmap bitmap(40, 40);
   PaintBox(bitmap, {{4, 4, 36, 36}, 10, kBlue, kBlue, kRed, 2}, bitmap.Area());
-  EXPECT_THAT(std::vector(bitmap.Row(20) + 3, bitmap.Row(20) + 7), testing::ElementsAre(0, kRed, kRed, kBlue));
+  EXPECT_THAT(std::vector(bitmap.Row(20) + 3, bitmap.Row(20) + 7),
+              testing::ElementsAre(0, kRed, kRed, kBlue));
   EXPECT_EQ(bitmap.Row(4)[4], 0u);
   EXPECT_THAT(bitmap.Row(4)[11] >> 24, testing::AllOf(testing::Gt(0u), testing::Lt(255u)));
 }
@@ -113,7 +118,8 @@ TEST(Font, FallsBackForWhatItLacksAndNamesAMissingFile) {
   EXPECT_FALSE(font.HasGlyph(unassigned));
   const Mask mark = font.Glyph(unassigned, 20, Font::Part::Ink);
   EXPECT_EQ(mark.coverage, font.Glyph(U'□', 20, Font::Part::Ink).coverage);
-  EXPECT_THAT([] { Font("/no/such.ttf"); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("/no/such.ttf")));
+  EXPECT_THAT([] { Font("/no/such.ttf"); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("/no/such.ttf")));
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ TEST(StoredValues, OutliveTheRunInAnOwnerOnlyFileAndSurviveDamage) {
   const std::string awkward = "云\"\n\xff";
   open().Set("login", awkward);
   EXPECT_EQ(open().Get("login"), awkward);
-  EXPECT_EQ(fs::status(scratch.Path() / "values.json").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(scratch.Path() / "values.json").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
   open().Clear();
   EXPECT_EQ(open().Get("login"), std::nullopt);
 

@@ -36,8 +36,8 @@ class GalleryWindow : public testing::Test {
   std::string MoveTo(const std::string& path, float unitsRight = 0, float unitsDown = 0) {
     const engine::Vec2 point = engine::AimAt(scene.runtime, scene.At(path)).point;
     const auto [origin, scale] = window.CanvasPlacement();
-    return fmt::format("{} mousemove --window %1 {:.0f} {:.0f}", kFindWindow, origin.x + (point.x + unitsRight) * scale,
-                       origin.y + (point.y + unitsDown) * scale);
+    return fmt::format("{} mousemove --window %1 {:.0f} {:.0f}", kFindWindow,
+                       origin.x + (point.x + unitsRight) * scale, origin.y + (point.y + unitsDown) * scale);
   }
 
   void Click(const std::string& path) { Xdotool(MoveTo(path) + " click 1"); }

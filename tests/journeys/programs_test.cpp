@@ -16,7 +16,8 @@ using testing::HasSubstr;
 class Programs : public testing::Test {
  protected:
   std::string Command(const std::string& program) const {
-    return fmt::format("'{}/../../bin/{}' --data-dir '{}'", ResourceFolder().string(), program, data.string());
+    return fmt::format("'{}/../../bin/{}' --data-dir '{}'", ResourceFolder().string(), program,
+                       data.string());
   }
 
   ScratchFolder scratch;
@@ -54,8 +55,8 @@ TEST_F(Programs, TheDriverAnswersEachLineWithOneOfJson) {
     answers.push_back(testing::StartsWith(answer));
   }
   answers.push_back("");
-  const CommandResult result =
-      RunInShell(fmt::format("{} <'{}'", Command("stillpeak-drive"), scratch.Write("script", script).string()));
+  const CommandResult result = RunInShell(
+      fmt::format("{} <'{}'", Command("stillpeak-drive"), scratch.Write("script", script).string()));
   EXPECT_EQ(result.status, 0);
   EXPECT_THAT(Split(result.output, '\n'), testing::ElementsAreArray(answers));
 }

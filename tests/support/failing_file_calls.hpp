@@ -14,7 +14,9 @@ class FailingFileCalls : public desktop::FileCalls {
   bool HasFailed() const { return left_ == -1; }
   void Mend() { left_ = kNever; }
 
-  int Open(const std::string& path, int flags) override { return Fails() ? -1 : FileCalls::Open(path, flags); }
+  int Open(const std::string& path, int flags) override {
+    return Fails() ? -1 : FileCalls::Open(path, flags);
+  }
   long Read(int file, char* buffer, std::size_t size) override {
     return Fails() ? -1 : FileCalls::Read(file, buffer, size);
   }

@@ -11,7 +11,8 @@ namespace stillpeak {
 // A private X display of a small laptop's size, which this process and its children use while it lives.
 class XServer {
  public:
-  XServer() : pipe_(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 1440x900x24 -nolisten tcp -noreset", "r")) {
+  XServer()
+      : pipe_(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 1440x900x24 -nolisten tcp -noreset", "r")) {
     int display = 0;
     if (!pipe_ || std::fscanf(pipe_, "%d %d", &process_, &display) != 2) {
       throw std::runtime_error("cannot start Xvfb; run scripts/install-deps");
