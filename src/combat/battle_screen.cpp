@@ -71,7 +71,7 @@ void StartBattle2::BindFightButtons() {
   fighting_.Find("Bag").OnClick([] {
     const Node bag = At("Bag");
     bag.Find("SetBagPanel").Hide();
-    bag.SetActive(!bag.IsActive());
+    bag.Show();  // it covers this button, and closes by one of its own
     UIManager2::instance->OpenBagSelect();
   });
   for (const char* shortcut : {"Start", "Fighting/Resume"}) {

@@ -19,14 +19,6 @@ float Luminance(Color color) {
   return 0.2126f * Linear(color.r) + 0.7152f * Linear(color.g) + 0.0722f * Linear(color.b);
 }
 
-// The same hue and saturation with the strongest channel at full.
-Color Brightest(Color color) {
-  const int strongest = std::max({color.r, color.g, color.b});
-  if (strongest == 0) return color;
-  const auto raise = [&](int channel) { return static_cast<std::uint8_t>(channel * 255 / strongest); };
-  return {raise(color.r), raise(color.g), raise(color.b), color.a};
-}
-
 }  // namespace
 
 std::optional<Color> ParseHexColor(std::string_view text) {
@@ -57,14 +49,11 @@ float Contrast(Color a, Color b) {
 
 Color Readable(Color text, Color ground) {
   constexpr int kSteps = 20;
-  // Brightening keeps the colour strong; white is mixed in only where that is not enough.
-  for (const Color goal : {Brightest(text), kWhite}) {
-    const Color start = text;
-    for (int step = 1; step <= kSteps && Contrast(text, ground) < kLeastContrast; ++step) {
-      text = Mix(start, goal, static_cast<float>(step) / kSteps);
-    }
+  Color lighter = text;
+  for (int step = 1; step <= kSteps && Contrast(lighter, ground) < kLeastContrast; ++step) {
+    lighter = Mix(text, kWhite, static_cast<float>(step) / kSteps);
   }
-  return text;
+  return lighter;
 }
 
 }  // namespace stillpeak::engine

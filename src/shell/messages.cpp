@@ -18,6 +18,18 @@ constexpr float kToastSeconds = 2;
 // Raw server and transport errors, which mean nothing to a player.
 constexpr std::string_view kTechnicalWords[] = {"500 Internal Server Error", "token", "annot"};
 
+// Only the top dialog dims what lies behind it; a stack of veils would be black.
+void VeilTopDialog() {
+  const std::vector<Node> open = HelloBmob2::instance->OpenTips();
+  for (const Node& dialog : open) dialog.Find("BG").SetSelected(dialog == open.back());
+}
+
+class TipDialog : public Script {
+ public:
+  void OnHide() override { VeilTopDialog(); }
+};
+
+const ScriptType<TipDialog> kTipDialog("TipDialog");
 const ScriptType<ToastTip> kToastTip("ToastTip");
 
 bool IsTechnical(std::string_view content) {
@@ -36,6 +48,7 @@ Node HelloBmob2::ShowTip(const std::string& content, bool clickExit, bool closeU
     cgshow.erase(cgshow.begin(), cgshow.begin() + kDialogsTrimmed);
   }
   cgshow.push_back(go);
+  VeilTopDialog();
 
   go.Find("BG").SetEnabled(clickExit);
   go.Find("Content").SetText(content);

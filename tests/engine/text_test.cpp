@@ -36,7 +36,7 @@ TEST_F(Texts, SizesAreClampedAndDarkColoursLightened) {
   const Color purple = runs[3].color;
   EXPECT_GE(Contrast(purple, *ParseHexColor("#1a232e")), 4.5f);
   EXPECT_EQ(purple.r, purple.b);
-  EXPECT_LT(purple.g, 60);
+  EXPECT_LT(purple.g, purple.r - 80);
 }
 
 TEST_F(Texts, LinesBreakAsChineseAndWesternTextMay) {
