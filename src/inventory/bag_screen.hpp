@@ -43,5 +43,9 @@ void BindEquipmentUpgrades(Knapsack2& bag);
 void ShowItemDetail(Knapsack2& bag, const Item2& item);
 // The picture and the stars of curE in the detail panel.
 void DrawShownPiece(const Knapsack2& bag);
+// For the panels that work on the slot of a worn curE: its index, and a redraw of all that a change of it
+// touches.
+int ShownSlot();
+void RefreshShownSlot();
 
 }  // namespace stillpeak

@@ -4,6 +4,12 @@
 #include "core/player.hpp"
 #include "core/saturate.hpp"
 #include "inventory/bag_screen.hpp"
+#include "core/equipment_text.hpp"
+#include "inventory/enhance_panel.hpp"
+#include "inventory/gem_panel.hpp"
+#include "inventory/rules/enhancement.hpp"
+#include "inventory/rules/gems.hpp"
+#include "net/login_role.hpp"
 #include "inventory/items.hpp"
 #include "inventory/knapsack.hpp"
 #include "inventory/rules/recycling.hpp"
@@ -15,8 +21,6 @@ namespace stillpeak {
 namespace {
 
 constexpr int kEnhancementFromLevel = 80;
-constexpr int kHighestEnhancement = 100;
-constexpr int kGemsFromLevel = 15;
 
 void CloseAfterChange(Knapsack2& bag) {
   bag.showequip.Hide();
@@ -65,16 +69,15 @@ void OpenEnhancement(Knapsack2& bag) {
   const std::optional<int> place = SlotOf(bag.curE);
   if (!place || player.strongList[*place] >= kHighestEnhancement)
     return ShowToast("<color=red>强化等级已达上限</color>");
-  // PENDING(forge): EnhanceEquipment::Init (no blessing item, init true) of
-  // bag.showequip.Find("EnhanceEquipment")
+  bag.showequip.Find("EnhanceEquipment").Get<EnhanceEquipment>()->Init(nullptr, true);
 }
 
-void OpenGems([[maybe_unused]] Knapsack2& bag) {
-  if (Player().lv < kGemsFromLevel) {
+void OpenGems(Knapsack2& bag) {
+  if (OpenSocketCount(Player().lv) == 0) {
     ShowTip("15级开启宝石功能");
     return;
   }
-  // PENDING(forge): GemSet::Init of bag.showequip.Find("GemPanel")
+  if (SlotOf(bag.curE)) bag.showequip.Find("GemPanel").Get<GemSet>()->Init();
 }
 
 }  // namespace
@@ -93,6 +96,17 @@ void DrawShownPiece(const Knapsack2& bag) {
   bag.showequip.Find("Cell/Nick").Hide();
   const int stars = std::min(bag.curE.star, kMaxStars);
   bag.showequip.Find("Star").SetPicture(stars > 0 ? fmt::format("UI/StarQuality/{}", stars) : "");
+}
+
+int ShownSlot() {
+  return SlotOf(Knapsack2::instance->curE).value_or(0);
+}
+
+void RefreshShownSlot() {
+  const Knapsack2& bag = *Knapsack2::instance;
+  UIManager2::instance->UpdateALLUI();
+  bag.showequip.Find("Content").SetText(
+      DescribeEquipment(bag.curE, PiecePlace::Worn, Player(), Tables(), LoginRole::instance->lm));
 }
 
 void Knapsack2::EquipPanelIsBody(bool isbody) {

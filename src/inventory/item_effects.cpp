@@ -147,7 +147,6 @@ const NamedEffect kEffects[] = {
     {{"转性丹"}, ChangeSex},
     {{"签到重置卡"}, ResetSignIn},
     {{"改名卡"}, [](const Item2&) { return HandOverTo("OtherPanel/ChangeNick"); }},
-    // PENDING(forge): the layout "OtherPanel/GemChange"
     {{"宝石转换符"}, [](const Item2&) { return HandOverTo("OtherPanel/GemChange"); }},
     {{"普通装备箱", "高级装备箱", "超级装备箱", "特级装备箱", "终极装备箱", "至尊装备箱"}, OpenEquipmentBox},
     {{"萌新冲级礼包", "筑基冲级礼包", "金丹冲级礼包", "元婴冲级礼包"}, OpenRushPack},
