@@ -72,12 +72,13 @@ void EnhanceEquipment::Init(const Item2* bless, bool init) {
     Find("Sure").SetEnabled(true);
   }
   Find("Panel/Text_02")
-      .SetText(fmt::format("<color=yellow>需要强化的装备:</color>{}<color=yellow>\n装备目前强化等级:</color>{}"
-                           "<color=yellow>\n强化必要材料:1/</color>{}<color=yellow>\n使用祝福道具:</color>{}"
-                           "<color=yellow>\n强化成功率:</color>{}%",
-                           GetQualityColor(Knapsack2::instance->curE), Level(), Held(item_id::kEnhanceStone),
-                           bless ? GetQualityColor(*bless) : "无",
-                           FormatFixed(static_cast<float>(GetPerson(bless ? bless->id : "")) / 100, 2)));
+      .SetText(
+          fmt::format("<color=yellow>需要强化的装备:</color>{}<color=yellow>\n装备目前强化等级:</color>{}"
+                      "<color=yellow>\n强化必要材料:1/</color>{}<color=yellow>\n使用祝福道具:</color>{}"
+                      "<color=yellow>\n强化成功率:</color>{}%",
+                      GetQualityColor(Knapsack2::instance->curE), Level(), Held(item_id::kEnhanceStone),
+                      bless ? GetQualityColor(*bless) : "无",
+                      FormatFixed(static_cast<float>(GetPerson(bless ? bless->id : "")) / 100, 2)));
   Find("Panel/Text_01").SetText(RiskNote(Level()));
   DrawOffer();
 }

@@ -1,19 +1,19 @@
 #include <algorithm>
 
+#include "core/equipment_text.hpp"
 #include "core/item_ids.hpp"
 #include "core/player.hpp"
 #include "core/saturate.hpp"
 #include "inventory/bag_screen.hpp"
-#include "core/equipment_text.hpp"
 #include "inventory/enhance_panel.hpp"
 #include "inventory/gem_panel.hpp"
-#include "inventory/rules/enhancement.hpp"
-#include "inventory/rules/gems.hpp"
-#include "net/login_role.hpp"
 #include "inventory/items.hpp"
 #include "inventory/knapsack.hpp"
+#include "inventory/rules/enhancement.hpp"
+#include "inventory/rules/gems.hpp"
 #include "inventory/rules/recycling.hpp"
 #include "inventory/rules/wearing.hpp"
+#include "net/login_role.hpp"
 #include "shell/hello_bmob.hpp"
 #include "shell/ui_manager.hpp"
 

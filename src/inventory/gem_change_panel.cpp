@@ -36,7 +36,8 @@ bool ConvertOne(const std::string& from, const std::string& to) {
 class GemChange : public Script {
  public:
   void OnCreate() override {
-    for (const Target& target : kTargets) Find(target.button).OnClick([this, &target] { Offer(target.kind); });
+    for (const Target& target : kTargets)
+      Find(target.button).OnClick([this, &target] { Offer(target.kind); });
     Find("Reselect").OnClick([this] { ShowList(); });
     Find("Return").OnClick([] { Knapsack2::instance->OpenBag("Prop"); });
   }

@@ -10,7 +10,8 @@
 namespace stillpeak {
 namespace {
 
-constexpr int kLeftSlots[] = {slot::kSword, slot::kNecklace, slot::kRing, slot::kPendant, slot::kHiddenWeapon};
+constexpr int kLeftSlots[] = {slot::kSword, slot::kNecklace, slot::kRing, slot::kPendant,
+                              slot::kHiddenWeapon};
 constexpr int kRightSlots[] = {slot::kHelmet, slot::kArmour, slot::kShorts, slot::kBoots, slot::kArtifact};
 
 struct GemUpgrade {

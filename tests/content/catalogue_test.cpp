@@ -114,7 +114,8 @@ TEST(Catalogue, GivesEachBlessingTheThresholdThatThePanelShows) {
   }
   for (int charm = 50111; charm <= 50116; ++charm) {
     EXPECT_EQ(ItemOf(charm).smallType, "祝福材料");
-    EXPECT_TRUE(ItemOf(charm).useMax > 0 && ItemOf(charm).useMax <= 30) << charm;
+    // The blessing list opens at +15 and offers a charm only below its level.
+    EXPECT_TRUE(ItemOf(charm).useMax > 15 && ItemOf(charm).useMax <= 30) << charm;
   }
 }
 

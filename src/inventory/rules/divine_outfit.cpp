@@ -49,7 +49,8 @@ std::string SetEffects(const PlayerCopy& player) {
   const std::string skillLine =
       player.jdfy > kLongestBlockPeriod
           ? "3级套装属性可激活"
-          : fmt::format("每隔{}回合触发1次，将本次伤害降低为666\n只在关卡、副本、BOSS和灵兽塔生效", player.jdfy);
+          : fmt::format("每隔{}回合触发1次，将本次伤害降低为666\n只在关卡、副本、BOSS和灵兽塔生效",
+                        player.jdfy);
   return fmt::format(
       "\n<color=yellow>【套装属性】</color>\n<color=green>全属性+{}%</color>"
       "\n<color=yellow>【套装技能】</color>\n<color=green>绝对防御{}\n{}</color>",

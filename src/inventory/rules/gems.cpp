@@ -53,7 +53,8 @@ std::string DescribeSockets(const PlayerCopy& player, int slot) {
   const Equipment2& piece = player.equipList[slot];
   std::string labels;
   for (int socket = 0; socket < kSocketCount; ++socket) labels += GemLabel(player.gemList[slot].Id(socket));
-  return fmt::format("{}：{}强化+{}\n", piece.IsEmpty() ? "未知" : piece.area, labels, player.strongList[slot]);
+  return fmt::format("{}：{}强化+{}\n", piece.IsEmpty() ? "未知" : piece.area, labels,
+                     player.strongList[slot]);
 }
 
 int ResonanceCost(int level) {
