@@ -67,6 +67,7 @@ class ShengZhuang : public Script {
       slot.Find("ButtonNoText").SetPicture(PiecePicture(index));
       slot.Find("Text").SetText(OutfitPieceName(lv, index));
       slot.Find("Level").SetText(fmt::format("Lv.{}", lv));
+      slot.Find("Level").Show();
     }
     Find("LeftAtt").SetText(DescribeOutfitTotals(Player()));
     Find("RightAtt").SetText(DescribeOutfitSet(Player()));

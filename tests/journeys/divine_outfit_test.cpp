@@ -42,7 +42,7 @@ TEST_F(Outfit, ShardsMakeAndRaiseAPiece) {
   Click(kDetail + "Upgrade");
   Accept("神装碎片</color>*100");
   EXPECT_THAT(Text(kDetail + "Content"), HasSubstr("力量+6000"));
-  Click(kDetail + "Return");
+  Click(kDetail + "Close");
   Press(9);
   Sure();
   ExpectTip("需要神装碎片49/50");
@@ -63,7 +63,7 @@ TEST_F(Outfit, TheLastPieceAtLevelThreeWakesTheSetSkill) {
   EXPECT_THAT(Text(kDetail + "Content"), HasSubstr("每隔10回合触发1次"));
   Wait(3);
   Look("outfit-piece");
-  Click(kDetail + "Return");
+  Click(kDetail + "Close");
   Press(4);
   Look("outfit-top-piece");
   Click(kDetail + "Upgrade");
