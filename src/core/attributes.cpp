@@ -192,11 +192,15 @@ bool RecordBestPower(LogSetting2& log, std::int64_t power, DateTime now) {
 
 }  // namespace
 
+float EnhancementMultiplier(int level, const LoadConfig& tables) {
+  return tables.ratelist[level].Float(kBaseMultiplierColumn);
+}
+
 bool ComputeAttributes(PlayerCopy& player, const LoadConfig& tables, DateTime now, float eventExp) {
   Bonuses bonuses;
   ResetAttributes(player);
   for (int i = 0; i < kSlotCount; ++i) {
-    AddPiece(player, player.equipList[i], tables.ratelist[player.strongList[i]].Float(kBaseMultiplierColumn));
+    AddPiece(player, player.equipList[i], EnhancementMultiplier(player.strongList[i], tables));
     AddGems(player, player.gemList[i], bonuses);
   }
   AddDivineOutfit(player, bonuses);

@@ -27,6 +27,9 @@ struct OutfitSetBonus {
 OutfitSetBonus OutfitSetBonusAt(int lowestLevel);
 int LowestOutfitLevel(const PlayerCopy& player);
 
+// What a slot's enhancement level multiplies the base value of its piece by.
+float EnhancementMultiplier(int level, const LoadConfig& tables);
+
 // The damage reduction of a ZhuLing resonance level.
 float ResonanceReduction(int level);
 

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "core/attributes.hpp"
 #include "core/load_config.hpp"
 #include "core/number_text.hpp"
 #include "core/player.hpp"
@@ -30,7 +31,7 @@ std::string BaseLines(const Equipment2& piece, int strengthened, const LoadConfi
                                                                     {"[防御]", "<color=#ee0099>基础防御:"},
                                                                     {"[生命]", "<color=#ee0099>基础生命:"}};
   const auto [tag, label] = kTextsByFamily[static_cast<int>(piece.GetFamily())];
-  const float multiplier = tables.ratelist[strengthened].Float(3);
+  const float multiplier = EnhancementMultiplier(strengthened, tables);
   std::string text = fmt::format("\n类别：{}{}\n{}{}</color>", piece.area, tag, label,
                                  ToInt64(multiplier * piece.BaseValue()));
   if (strengthened > 0) text += fmt::format("<color=#66ccff> +{}%", FormatFixed((multiplier - 1) * 100, 0));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/attributes.hpp"
 #include "core/item_ids.hpp"
 #include "core/load_config.hpp"
 #include "core/number_text.hpp"
@@ -22,7 +23,6 @@ namespace {
 const ScriptType<EnhanceEquipment> kEnhancePanel("EnhanceEquipment");
 
 constexpr int kBlessingButtons = 12;
-constexpr int kBaseMultiplierColumn = 3;
 // Of the countdown tipNum.
 constexpr int kExplainDownTo = 2;
 constexpr int kWarnDownTo = 5;
@@ -38,7 +38,7 @@ std::string RiskNote(int level) {
 }
 
 void DrawStep(Node side, int level) {
-  const float multiplier = Tables().ratelist[level].Float(kBaseMultiplierColumn);
+  const float multiplier = EnhancementMultiplier(level, Tables());
   side.Find("Level").SetText(fmt::format("+{}", level));
   side.Find("Gain").SetText(fmt::format("基础属性+{}%", FormatFixed((multiplier - 1) * 100, 0)));
 }
@@ -62,6 +62,11 @@ int EnhanceEquipment::Level() {
 
 int EnhanceEquipment::GetPerson(const std::string& blessid) {
   return EnhanceChance(Level(), blessid, Tables().ratelist);
+}
+
+int EnhanceEquipment::BlessingUseMax() const {
+  const Item2* entry = blessingID.empty() ? nullptr : Knapsack2::instance->GetBagItem(blessingID);
+  return entry ? entry->useMax : 0;
 }
 
 void EnhanceEquipment::Init(const Item2* bless, bool init) {
@@ -88,7 +93,7 @@ void EnhanceEquipment::DrawOffer() const {
   DrawEquipment(Find("Panel/Cell"), Knapsack2::instance->curE);
   Find("Panel/Cell/Nick").Hide();
   DrawStep(Find("Panel/Now"), level);
-  DrawStep(Find("Panel/Next"), std::min(level + 1, kHighestEnhancement));
+  DrawStep(Find("Panel/Next"), LevelOnSuccess(level, BlessingUseMax()));
 
   const float chance = std::min(static_cast<float>(GetPerson(blessingID)) / kCertain, 1.f);
   Find("Panel/Chance").SetFill(chance);

@@ -24,6 +24,7 @@ class EnhanceEquipment : public Script {
   static int Level();
   // The success chance in hundredths of a percent.
   static int GetPerson(const std::string& blessid);
+  int BlessingUseMax() const;
   void DrawOffer() const;
   void UpdateBlessUI();
   // False when the list was not open.

@@ -73,8 +73,7 @@ void EnhanceEquipment::Enhance2() {
   const bool blessed = !blessingID.empty();
   if (blessed && PityPreventsDrops(ll1ll1R, before)) AnnouncePity();
 
-  const Item2* blessing = blessed ? Knapsack2::instance->GetBagItem(blessingID) : nullptr;
-  const EnhanceTry attempt{ShownSlot(), blessingID, blessing ? blessing->useMax : 0, ll1ll1R};
+  const EnhanceTry attempt{ShownSlot(), blessingID, BlessingUseMax(), ll1ll1R};
   if (!PayItems({{blessingID, blessed ? 1 : 0}, {item_id::kEnhanceStone, 1}})) {
     ShowTip("道具不足:" + ItemName(blessingID));
     return;

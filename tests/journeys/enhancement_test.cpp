@@ -109,6 +109,7 @@ TEST_F(Enhancing, ABlessingStoneGuardsTheLevelUntilItRunsOut) {
 TEST_F(Enhancing, ATalismanSetsTheLevelAndClosesThePanel) {
   Begin(15, kFailure, {{kEnhanceStone, 1}, {kLastCappedStone, 1}}, 350);
   ChooseBlessing(0);
+  EXPECT_EQ(Text(kPanel + "Panel/Next/Level"), "+30");
   Try();
   EXPECT_THAT(Tips(), testing::Contains(HasSubstr("从 15 提升至 30")));
   Dismiss();

@@ -46,8 +46,9 @@ std::int64_t PityNeededForLuck(const PlayerCopy& player) {
   return 0;
 }
 
-bool IsFixedChance(int useMax) {
-  return useMax == 300 || useMax == 5000 || useMax == kCertain;
+// These values of a blessing item's `useMax` are chances; any other is a level.
+bool GrantsLevel(int useMax) {
+  return useMax != 0 && useMax != 300 && useMax != 5000 && useMax != kCertain;
 }
 
 QiangHua& StatisticsAt(PlayerCopy& player, int level) {
@@ -110,11 +111,15 @@ bool IsSafeLevel(int level) {
   return level >= kFirstSafeLevel && (level - kFirstSafeLevel) % kSafeLevelStep == 0;
 }
 
+int LevelOnSuccess(int level, int useMax) {
+  return std::clamp(GrantsLevel(useMax) ? useMax : level + 1, 0, kHighestEnhancement);
+}
+
 EnhanceOutcome TryEnhancement(PlayerCopy& player, const EnhanceTry& attempt, const Table& rates) {
   int& level = player.strongList[attempt.slot];
   const int luck = player.GetFOFO(attempt.slot, attempt.blessing);
-  if (attempt.useMax != 0 && !IsFixedChance(attempt.useMax)) {
-    level = std::clamp(attempt.useMax, 0, kHighestEnhancement);
+  if (GrantsLevel(attempt.useMax)) {
+    level = LevelOnSuccess(level, attempt.useMax);
     return EnhanceOutcome::Granted;
   }
 

@@ -24,6 +24,9 @@ bool PityPreventsDrops(std::int64_t pity, int level);
 // Level 30 and every fourth above it are never lost.
 bool IsSafeLevel(int level);
 
+// Where a try that goes well leads, with a blessing item of this `useMax` (0 for none).
+int LevelOnSuccess(int level, int useMax);
+
 // A try whose materials have been paid.
 struct EnhanceTry {
   int slot = 0;
