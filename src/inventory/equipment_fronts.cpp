@@ -88,8 +88,8 @@ void Equipment2::ShowEquipment(int bodyindex, Node gse) {
   Knapsack2& bag = *Knapsack2::instance;
   PlayerCopy& player = Player();
   const bool worn = bodyindex != -1;
-  bag.showequip.TryFind("GemPanel").Hide();  // PENDING(forge): Find, for both
-  bag.showequip.TryFind("EnhanceEquipment").Hide();
+  bag.showequip.Find("GemPanel").Hide();
+  bag.showequip.Find("EnhanceEquipment").Hide();
 
   GetCE();
   FillDigest(*this, worn ? std::span<Equipment2>(player.equipList) : bag.equipmentlist);
