@@ -85,6 +85,8 @@ class Brush {
 
  private:
   Color Shaded(Color color) const {
+    // Greying never lightens, so a backdrop that takes no press stays dark.
+    if (state_.disabled && Contrast(color, kBlack) < Contrast(kDisabledGrey, kBlack)) return color;
     if (state_.disabled) return Mix(color, kDisabledGrey, 0.6f);
     return state_.pressed ? Mix(color, kBlack, 0.25f) : color;
   }
