@@ -2,7 +2,6 @@
 #include "combat/rules/stages.hpp"
 #include "combat/start_battle.hpp"
 #include "net/login_role.hpp"
-#include "shell/chat.hpp"
 #include "shell/ui_manager.hpp"
 
 namespace stillpeak {
@@ -45,9 +44,7 @@ const FightKind* FindKind(std::string_view tab) {
 }  // namespace
 
 void StartBattle2::Init() {
-  fighting_ = Find("Fighting");
-  chat = fighting_.Find("FightChat").Get<Chat>();
-  battlenext = fighting_.Find("Next");
+  BindFightPanel();
   LoadMapNormal();
   BindFightButtons();
   BindTabs();

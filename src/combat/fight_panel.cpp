@@ -29,6 +29,18 @@ std::string AttributeLines(std::string_view who, float attack, float defence, fl
 
 }  // namespace
 
+void StartBattle2::BindFightPanel() {
+  fighting_ = Find("Fighting");
+  chat = fighting_.Find("FightChat").Get<Chat>();
+  mNick = fighting_.Find("Monster/Nick");
+  monsterHP = fighting_.Find("Monster/CurrentHP");
+  monsterHB = fighting_.Find("Monster/HP");
+  pNick = fighting_.Find("Player/Nick");
+  playerHP = fighting_.Find("Player/CurrentHP");
+  playerHB = fighting_.Find("Player/HP");
+  battlenext = fighting_.Find("Next");
+}
+
 void StartBattle2::OpenFight(FightScene scene) {
   fighting_.StopTasks();
   scene_ = std::move(scene);
@@ -46,8 +58,8 @@ void StartBattle2::OpenFight(FightScene scene) {
 
   AddFightChat(fmt::format("\n你遇到了Lv.{}{}", opponent.level, opponent.nick));
   const std::string post = scene_.showsPost ? fmt::format("[{}]", PostOf(player.jobTitle)) : "";
-  fighting_.Find("Monster/Nick").SetText(fmt::format("Lv.{} {}", opponent.level, opponent.nick));
-  fighting_.Find("Player/Nick").SetText(fmt::format("Lv.{} {}{}", player.lv, player.nick, post));
+  mNick.SetText(fmt::format("Lv.{} {}", opponent.level, opponent.nick));
+  pNick.SetText(fmt::format("Lv.{} {}{}", player.lv, player.nick, post));
 
   player.hp = player.maxHpAtt;
   UpdatePlayerUI(player.hp);
@@ -75,12 +87,10 @@ Task StartBattle2::Replay(FightLog log, std::vector<std::string> closingLines) {
 }
 
 void StartBattle2::UpdatePlayerUI(float hp) {
-  DrawGauge(fighting_.Find("Player/CurrentHP"), fighting_.Find("Player/HP"), hp, player.maxHpAtt);
+  DrawGauge(playerHP, playerHB, hp, player.maxHpAtt);
 }
 
 void StartBattle2::UpdateMonsterUI(float hp) {
-  const Node monsterHP = fighting_.Find("Monster/CurrentHP");
-  const Node monsterHB = fighting_.Find("Monster/HP");
   if (scene_.fixedMonsterHp.empty()) {
     DrawGauge(monsterHP, monsterHB, hp, scene_.monster.maxHp);
   } else {

@@ -8,6 +8,8 @@
 
 namespace stillpeak {
 
+class StartBattle2;
+
 // What sets the copy ladder and the boss ladder apart.
 struct Ladder {
   const char* tab;
@@ -21,6 +23,7 @@ struct Ladder {
   Monster2 (*strengthen)(Monster2 stage);
   std::string (*title)(int id, const Monster2& monster);
   void (*giveLoot)(const Monster2& monster);
+  bool (StartBattle2::*sweep)(int id, bool toast);
 };
 
 extern const Ladder kCopyLadder;

@@ -43,6 +43,7 @@ const Ladder kCopyLadder{
     .strengthen = ChangeToCopy,
     .title = CopyTitle,
     .giveLoot = [](const Monster2& guard) { GiveItems(GetCopyGem(guard, Rng())); },
+    .sweep = &StartBattle2::ClearCopy,
 };
 
 const Ladder kBossLadder{
@@ -57,6 +58,7 @@ const Ladder kBossLadder{
     .strengthen = ChangeToBOSS,
     .title = BossTitle,
     .giveLoot = [](const Monster2& boss) { GiveItems(GetBOSSProp(boss, Player().loger)); },
+    .sweep = &StartBattle2::ClearBOSS,
 };
 
 void StartBattle2::BindLadders() {
@@ -100,7 +102,7 @@ void StartBattle2::DrawRung(const Ladder& ladder, int id, Node row) {
   }
   battle.SetText(swept ? "已扫荡" : "扫荡");
   battle.SetOnClick([this, &ladder, id] {
-    Sweep(ladder, id, false);
+    (this->*ladder.sweep)(id, /*toast=*/false);
     RefreshTopBar();
     SaveLocally();
     DrawLadder(ladder);
@@ -116,7 +118,14 @@ void StartBattle2::Challenge(const Ladder& ladder) {
   EnterBattleState(false, ladder.tab);
 }
 
-// Pays a rung as a won challenge does, once a day. False when it paid nothing.
+bool StartBattle2::ClearCopy(int iii, bool toast) {
+  return Sweep(kCopyLadder, iii, toast);
+}
+
+bool StartBattle2::ClearBOSS(int iii, bool toast) {
+  return Sweep(kBossLadder, iii, toast);
+}
+
 bool StartBattle2::Sweep(const Ladder& ladder, int id, bool toast) {
   std::vector<int>& swept = player.loger.*ladder.sweptToday;
   if (Contains(swept, id)) {
@@ -143,8 +152,9 @@ bool StartBattle2::Sweep(const Ladder& ladder, int id, bool toast) {
 void StartBattle2::SweepAll(const Ladder& ladder) {
   const int progress = player.*ladder.progress;
   bool sweptAny = false;
-  for (int id = LowestRung(ladder.firstId, progress); id < progress; ++id)
-    sweptAny |= Sweep(ladder, id, true);
+  for (int id = LowestRung(ladder.firstId, progress); id < progress; ++id) {
+    sweptAny |= (this->*ladder.sweep)(id, /*toast=*/true);
+  }
   DrawLadder(ladder);
 
   if (sweptAny) {

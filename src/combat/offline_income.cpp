@@ -3,6 +3,7 @@
 #include "combat/payouts.hpp"
 #include "combat/rules/offline.hpp"
 #include "combat/start_battle.hpp"
+#include "core/equipment_upgrades.hpp"
 #include "core/number_text.hpp"
 #include "core/saturate.hpp"
 #include "core/text.hpp"
@@ -12,12 +13,12 @@
 #include "net/login_role.hpp"
 #include "shell/hello_bmob.hpp"
 #include "shell/settings_panel.hpp"
+#include "shell/ui_manager.hpp"
 
 namespace stillpeak {
 namespace {
 
 constexpr int kIncomeFromLevel = 3;
-constexpr int kHiddenWeaponLevel = 180;
 constexpr int kShortestSpanSeconds = 180;
 constexpr float kCollectAgainSeconds = 10;
 constexpr int kTimeRequestNumber = 12;
@@ -210,7 +211,7 @@ void LoginRole::TwoHourEndclose(int reduce) {
 }
 
 void LoginRole::UpdateAnQi() {
-  At("Role/RolePanle/Equipment/Equipment_10").Show();
+  UIManager2::WornSlot(slot::kHiddenWeapon).Show();
 }
 
 }  // namespace stillpeak

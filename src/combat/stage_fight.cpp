@@ -67,20 +67,24 @@ StartBattle2::Result StartBattle2::PayWin() {
   nextmap = monster.id + 1;
   if (!player.loger.hangvip) AddTo(player.killdog, 1);
 
+  std::string dropLine = GetReward();
   const Ladder* ladder = LadderOf(mapType);
-  if (ladder == nullptr) return PayStageWin();
+  Result result = ladder != nullptr ? PayLadderWin(*ladder) : PayStageWin();
+  result.dropLine = std::move(dropLine);
+  return result;
+}
 
-  ladder->giveLoot(monster);
-  Result result{.climbed = ladder};
+StartBattle2::Result StartBattle2::PayLadderWin(const Ladder& ladder) {
+  Result result{.climbed = &ladder};
   result.winStr = fmt::format("你战胜了{} {}", monster.nick, PayCoinsAndExp(monster.lingshi, monster.exp));
-  ++(player.*ladder->progress);
+  ++(player.*ladder.progress);
   const int level = mapType == MapType::Copy ? monster.level - 1 : monster.level;
-  result.wincopy = fmt::format("挑战{}级{}成功", level, ladder->noun);
+  result.wincopy = fmt::format("挑战{}级{}成功", level, ladder.noun);
   return result;
 }
 
 StartBattle2::Result StartBattle2::PayStageWin() {
-  Result result{.winStr = "你战胜了" + monster.nick, .dropLine = GetReward(), .chains = true};
+  Result result{.winStr = "你战胜了" + monster.nick, .chains = true};
 
   const StagePay pay = PayForStage(player, monster);
   if (pay.kind == StagePay::Kind::LeftToPrivilege) {
@@ -96,9 +100,14 @@ StartBattle2::Result StartBattle2::PayStageWin() {
   return result;
 }
 
-// Gives the line that announces the drop, or "" without one.
+// Hands out the items of a won fight. Gives the line that announces a dropped piece, or "" without one.
 std::string StartBattle2::GetReward() {
-  const std::optional<int> level = RollStageDrop(player, monster, Rng());
+  const int roll = Rng().Int(1, kDropScale);
+  if (const Ladder* ladder = LadderOf(mapType)) {
+    ladder->giveLoot(monster);
+    return "";
+  }
+  const std::optional<int> level = StageDropLevel(player, monster, roll);
   if (!level) return "";
 
   Equipment2 piece;

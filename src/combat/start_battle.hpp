@@ -78,6 +78,9 @@ class StartBattle2 : public Script, public SingleInstance<StartBattle2> {
   // The copy and boss ladders (ladders.cpp).
   void EnterCopy();
   void EnterBOSS();
+  // Pays a cleared rung as a won challenge does, once a day. False when it paid nothing.
+  bool ClearCopy(int iii, bool toast);
+  bool ClearBOSS(int iii, bool toast);
 
   PlayerCopy player;
   Monster2 monster;  // of the latest stage, copy or boss fight
@@ -90,6 +93,7 @@ class StartBattle2 : public Script, public SingleInstance<StartBattle2> {
   static constexpr int kNextPressesBeforeOffer = 3;
   static constexpr int kStageLost = -1;
 
+  void BindFightPanel();
   void BindFightButtons();
   void BindTabs();
   void BindLadders();
@@ -104,6 +108,7 @@ class StartBattle2 : public Script, public SingleInstance<StartBattle2> {
   Result PayWin();
   Result RecordLoss();
   Result PayStageWin();
+  Result PayLadderWin(const Ladder& ladder);
   std::string GetReward();
   Task Win(FightLog log, Result result);
 
@@ -125,6 +130,8 @@ class StartBattle2 : public Script, public SingleInstance<StartBattle2> {
 
   Chat* chat = nullptr;
   Node fighting_;
+  Node mNick, monsterHP, monsterHB;  // the monster's name, HP figure and HP bar
+  Node pNick, playerHP, playerHB;    // the player's
   FightScene scene_;
   bool onStages_ = false;  // the panel holds a normal-map fight, which can be resumed
   std::map<MiJingType, Monster2> lastOpponents_;

@@ -26,13 +26,14 @@ class LingShouTa : public Script {
   }
 
   void OnShow() override {
-    if (Player().lingshouLV > 0) Find("Title").SetText(Title(LastCleared()));
+    if (Player().lingshouLV > 0) Find("Title").SetText(Title(GetMonsterATT()));
     Find("Battle").SetText(Next() ? "挑战" : "已满级");
   }
 
  private:
   static std::optional<TowerFloor> Next() { return NextFloor(Tables().towerMonsters, Player().lingshouLV); }
-  static TowerFloor LastCleared() { return LastClearedFloor(Tables().towerMonsters, Player().lingshouLV); }
+  // The last cleared floor, whose rewards the title names and the sweep pays.
+  static TowerFloor GetMonsterATT() { return LastClearedFloor(Tables().towerMonsters, Player().lingshouLV); }
 
   static std::string Title(const TowerFloor& floor) {
     const auto reward = [](std::int64_t exp, int essence) {
@@ -90,7 +91,7 @@ class LingShouTa : public Script {
       return;
     }
 
-    const TowerFloor floor = LastCleared();
+    const TowerFloor floor = GetMonsterATT();
     player.clearLST = true;
     AddTo(player.killdog, player.lingshouLV);
     GiveItem(item_id::kBodyEssence, floor.clearSoul);

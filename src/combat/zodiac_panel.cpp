@@ -55,7 +55,7 @@ class ChineseZooSRC : public Script {
       return;
     }
 
-    const std::optional<Monster2> row = LoadBeast(Tables().zodiacMonsters, beast);
+    const std::optional<Monster2> row = LoadMonster(Tables().zodiacMonsters, beast);
     const Monster2 monster = row.value_or(Monster2());
     FightLog log = FightChallenge(
         {.monster = monster, .kind = MiJingType::Zodiac, .background = "UI/Map/WorldBOSS"}, kZodiacFight);
@@ -63,8 +63,11 @@ class ChineseZooSRC : public Script {
       ConcludeLostChallenge(std::move(log), monster);
       return;
     }
-
     if (row) MarkBeaten(Player(), beast);
+    Win(std::move(log), monster);
+  }
+
+  static void Win(FightLog log, const Monster2& monster) {
     SaveLocally();
     StartBattle2& battle = *StartBattle2::instance;
     battle.PlayFight(

@@ -59,6 +59,7 @@ std::string EncryptionCode::CompressString1(std::string_view text) {
 }
 
 std::optional<std::string> EncryptionCode::DecompressString1(std::string_view blob) {
+  if (blob.empty()) return "";
   const auto member = DecodeBase64(blob);
   if (!member) return std::nullopt;
   auto bytes = Decompress(*member);

@@ -16,7 +16,8 @@ class EncryptionCode {
 
   // Text to blob.
   static std::string CompressString1(std::string_view text);
-  // Blob to valid UTF-8; empty when the blob is damaged or inflates beyond the limit.
+  // Blob to valid UTF-8; nothing when the blob is damaged or inflates beyond the limit. A field that was
+  // never filled reads as the empty text.
   static std::optional<std::string> DecompressString1(std::string_view blob);
 
   // Bytes to one gzip member and back. Bytes after the member are ignored.

@@ -38,4 +38,7 @@ struct Relic {
 extern const Relic kArtifactRelic;
 extern const Relic kHiddenWeaponRelic;
 
+// The character level at which the hidden weapon's slot opens.
+inline constexpr int kHiddenWeaponLevel = 180;
+
 }  // namespace stillpeak

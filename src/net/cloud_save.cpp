@@ -39,7 +39,7 @@ std::optional<PlayerCopy> ReadPlayerBlob(const std::string& blob) {
 template <class Record>
 bool IsSoundList(const std::string& blob) {
   const std::optional<DecodedList<Record>> list = DecodeList<Record>(blob);
-  return list && !list->lostRecords;
+  return !blob.empty() && list && !list->lostRecords;
 }
 
 // The device's save never replaces one that is further on in both level and experience, or unreadable.

@@ -13,6 +13,7 @@ PGSave PackRecord(Packing packing, std::string_view json) {
 
 std::optional<std::string> UnpackRecord(Packing packing, const PGSave& stored) {
   if (packing == Packing::AsSave) return ToJson(stored);
+  if (stored.playerData1.empty()) return std::nullopt;
   std::optional<std::string> text = EncryptionCode::DecompressString1(stored.playerData1);
   if (packing == Packing::Once || !text) return text;
   const auto inner = FromJson<PGSave>(*text);

@@ -85,6 +85,16 @@ void RunCommand(std::string_view command) {
 
 }  // namespace
 
+void UIManager2::BindFigures() {
+  latt = Find("Role/RolePanle/LeftAtt");
+  ratt = Find("Role/RolePanle/RightAtt");
+  kktn = Find("TopUI/Nick");
+  kktc = Find("TopUI/CE");
+  kktt = Find("TopUI/Title");
+  kktyt = Find("TopUI/Lingshi/TextCenter");
+  kktgt = Find("TopUI/Gold/TextCenter");
+}
+
 void UIManager2::UpdateALLUI() {
   UpdateTopUI();
   UpdateCenterUI(/*changePoint=*/false);
@@ -94,13 +104,12 @@ void UIManager2::UpdateTopUI() {
   PlayerCopy& player = Player();
   player.UpdateATT();
   const float progress = static_cast<float>(player.exp) / static_cast<float>(player.maxExp) * 100;
-  const Node bar = Find("TopUI");
-  bar.Find("Nick").SetText(
+  kktn.SetText(
       fmt::format("Lv.{} {}({}%){}", player.lv, player.nick, FormatFixed(progress, 2), player.GetVIP()));
-  bar.Find("CE").SetText("战力：" + ConvertNum2(static_cast<float>(player.CE3)));
-  bar.Find("Title").SetText(player.jobTitle);
-  bar.Find("Lingshi/TextCenter").SetText(Coins(player));
-  bar.Find("Gold/TextCenter").SetText(ConvertNum2(player.gold2 + kCoinOffset));
+  kktc.SetText("战力：" + ConvertNum2(static_cast<float>(player.CE3)));
+  kktt.SetText(player.jobTitle);
+  kktyt.SetText(Coins(player));
+  kktgt.SetText(ConvertNum2(player.gold2 + kCoinOffset));
 }
 
 void UIManager2::UpdateCenterUI(bool changePoint) {
@@ -111,12 +120,11 @@ void UIManager2::UpdateCenterUI(bool changePoint) {
                   ConvertNum2(Raised(player.exp))) +
       IncomeLines(player);
   const std::string right = PointLines(player) + SkillLine(player);
-  const auto write = [&](Node panel) {
-    panel.Find("LeftAtt").SetText(left);
-    panel.Find("RightAtt").SetText(right);
-  };
-  write(Find("Role/RolePanle"));
-  if (changePoint) write(Find("Role/ChangePoint"));
+  latt.SetText(left);
+  ratt.SetText(right);
+  if (!changePoint) return;
+  Find("Role/ChangePoint/LeftAtt").SetText(left);
+  Find("Role/ChangePoint/RightAtt").SetText(right);
 }
 
 void UIManager2::BindHeadCard() {

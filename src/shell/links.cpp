@@ -17,8 +17,12 @@ void UIManager2::AddQQGroup() {
   HelloBmob2::OpenURL(link);
 }
 
+const std::string& UIManager2::DownloadLink() {
+  return HelloBmob2::IOS() ? AppSettings().betaLink : AppSettings().downloadPage;
+}
+
 void UIManager2::AddWangPan() {
-  const std::string& link = HelloBmob2::IOS() ? AppSettings().betaLink : AppSettings().downloadPage;
+  const std::string& link = DownloadLink();
   ShowTip(link.empty() ? "暂未开放" : "正在跳转" + link);
   HelloBmob2::OpenURL(link);
 }

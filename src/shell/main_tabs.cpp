@@ -16,9 +16,9 @@ constexpr const char* kRolePanels[] = {"SkillPanel",  "JobPanel",   "ShenZhuangP
                                        "ChangePoint", "HeartPanel", "AvtivePanel"};
 constexpr int kPetLevel = 205;
 
-// The welcome is drawn from 33 lots. Those not listed are the plain greeting.
+// The welcome hints, drawn from 33 lots. Those not listed are the plain greeting.
 constexpr int kWelcomeLots = 33;
-constexpr std::pair<int, const char*> kHints[] = {
+constexpr std::pair<int, const char*> lh[] = {
     {0, "装备回收的价格=装备的等级*装备的品质~"},
     {2, "上线10分钟，挂机24小时~"},
     {6, "有任何问题都可以在论坛艾特版主解决~"},
@@ -51,6 +51,7 @@ void ShowPetModel() {
 void UIManager2::Init() {
   BindTabs();
   BindSlots();
+  BindFigures();
   BindHeadCard();
 }
 
@@ -111,8 +112,8 @@ void UIManager2::CloseRolePanel() {
 
 void UIManager2::WelCome() {
   const auto* hint =
-      std::ranges::find(kHints, Rng().Int(0, kWelcomeLots), &std::pair<int, const char*>::first);
-  const char* text = hint != std::end(kHints) ? hint->second : "欢迎回来~";
+      std::ranges::find(lh, Rng().Int(0, kWelcomeLots), &std::pair<int, const char*>::first);
+  const char* text = hint != std::end(lh) ? hint->second : "欢迎回来~";
   HelloBmob2::instance->AddChat(fmt::format("<color=red>{}</color>", text), /*time=*/true);
 }
 

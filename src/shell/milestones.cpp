@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/date_time.hpp"
+#include "core/equipment_upgrades.hpp"
 #include "core/item_ids.hpp"
 #include "core/load_config.hpp"
 #include "core/player.hpp"
@@ -22,26 +23,21 @@ constexpr int kLastStarterPieceLevel = 8;
 constexpr int kLogEveryLevelAbove = 480;
 constexpr char kOtherTab[] = "DownFunction/Other";
 
-// A tip that a touch beside it does not close.
-Node ShowNotice(const std::string& text) {
-  const Node tip = ShowTip(text);
-  if (tip) tip.Find("BG").SetEnabled(false);
-  return tip;
-}
-
 void TakeScreenshot(PlayerCopy&) {
   CaptureScreenshotMgr::CaptureScreenshot();
 }
 
-void GiveFirstGems(PlayerCopy&) {
-  for (const char* gem : {item_id::kStrengthGem1, item_id::kEnduranceGem1, item_id::kStaminaGem1})
-    GiveItem(gem, 1);
+void GiveFirstGems(PlayerCopy& player) {
+  for (const char* gem : {item_id::kStrengthGem1, item_id::kEnduranceGem1, item_id::kStaminaGem1}) {
+    player.AddLibraryProp(gem, 1);
+  }
 }
 
 void GiveArtifact(PlayerCopy& player) {
   Equipment2& artifact = player.equipList[slot::kArtifact];
   artifact = {};
-  artifact.CreatArtifact(true);
+  artifact.CreatArtifact(/*init=*/true);
+  UIManager2::WornSlot(slot::kArtifact).Show();
 }
 
 void OpenHiddenWeaponSlot(PlayerCopy&) {
@@ -50,20 +46,20 @@ void OpenHiddenWeaponSlot(PlayerCopy&) {
 
 void EndEnlightenmentBuff(PlayerCopy& player) {
   if (!std::exchange(player.wsbuff, false)) return;
-  ShowNotice(
+  ShowFirmTip(
       "<color=red><size=32>你已进入内气境，主神加持的悟神BUFF消失\n攻击-12%、防御-12%、生命-12%</size></color>");
 }
 
 void EndAspectBuff(PlayerCopy& player) {
   if (!std::exchange(player.wsbuff, false)) return;
-  ShowNotice(
+  ShowFirmTip(
       "<color=red><size=32>你即将进入真气境，主神加持的逆天神相BUFF消失\n攻击-12%、防御-12%、生命-12%</size></color>");
 }
 
 void RewardDiligence(PlayerCopy& player) {
   if (player.Kills() < 1'000'000 || player.loger.makeECount < 60'000) return;
   GiveItem(item_id::kGodAspectToken, 1);
-  ShowNotice(Tables().godAspectText);
+  ShowFirmTip(Tables().godAspectText);
   At(kOtherTab).Show();
 }
 
@@ -79,8 +75,7 @@ struct Milestone {
   const char* gift = nullptr;
   int giftCount = 1;
   const char* reveals = nullptr;  // a node
-  const char* notice = nullptr;
-  const char* guide = nullptr;  // explains a system that has just opened
+  const char* tip = nullptr;  // only its "Sure" closes it
 };
 
 constexpr char kWhatToExpect[] =
@@ -91,59 +86,58 @@ constexpr Milestone kMilestones[] = {
     {.level = 15,
      .effect = GiveFirstGems,
      .reveals = kOtherTab,
-     .guide =
+     .tip =
          "<color=red><size=32>宝石功能已经开启，可以在已经穿戴的装备上面镶嵌宝石获取其强大的属性\n点击装备》宝石\n</size></color>"},
     {.level = 18,
      .gift = item_id::kPointResetPill,
-     .guide =
+     .tip =
          "<color=red><size=32>洗髓丹是一种特殊的药物，它会对身体进行深层的调整，将之前分配的属性点还原回原始状态。这种重置属性点的能力对于武者来说非常宝贵，因为它允许他们重新规划自己的修炼路径，更好地适应自身的需求和目标。\n</size></color>"},
-    {.level = 20, .gift = item_id::kNewcomerPack, .notice = "获得萌新冲级礼包，在背包可查看"},
-    {.level = 21, .reveals = kOtherTab, .notice = kWhatToExpect},
+    {.level = 20, .gift = item_id::kNewcomerPack, .tip = "获得萌新冲级礼包，在背包可查看"},
+    {.level = 21, .reveals = kOtherTab, .tip = kWhatToExpect},
     {.level = 25,
-     .guide =
+     .tip =
          "<color=red><size=32>老夫看你骨骼清奇，天赋异禀，实乃百年难遇的旷世奇才，假以时日，定能雄霸武林！我这里有一本<color=purple>狂风剑法</color>在洞府》KB商店可以低价买到。</size></color>"},
-    {.level = 49, .reveals = kOtherTab, .notice = kWhatToExpect},
+    {.level = 49, .reveals = kOtherTab, .tip = kWhatToExpect},
     {.level = 60,
      .effect = GiveArtifact,
-     .reveals = "Role/RolePanle/Equipment/Equipment_11",
-     .guide =
+     .tip =
          "<color=red><size=32>法宝可以通过不断修炼进化成为更加强大的法宝，甚至可以达到封神榜的级别</size></color>"},
     {.level = 80,
      .gift = item_id::kEnhanceStone,
      .giftCount = 8,
-     .guide = "<color=red><size=32>现在可以对装备进行强化，使其变得更加强大\n点击装备》强化</size></color>"},
-    {.level = 180, .effect = OpenHiddenWeaponSlot, .reveals = "Role/RolePanle/Equipment/Equipment_10"},
+     .tip = "<color=red><size=32>现在可以对装备进行强化，使其变得更加强大\n点击装备》强化</size></color>"},
+    {.level = kHiddenWeaponLevel, .effect = OpenHiddenWeaponSlot},
     {.level = 200,
-     .guide =
+     .tip =
          "<color=red><size=32>现在可以升星装备，使用升星石可以提升装备的品质，但是不会继承到其他装备。点击角色》装备》升星</size></color>"},
     {.level = 205,
      .reveals = "DownFunction/Pet",
-     .guide =
+     .tip =
          "<color=red><size=32>宠物系统已经开放，宠物会随角色一起战斗，并且无视目标防御进行攻击</size></color>"},
     {.level = 300, .effect = EndEnlightenmentBuff},
     {.level = 399,
-     .guide =
+     .tip =
          "<color=red><size=32>现在可以重铸装备，重铸后装备的等级会比角色等级高一个大等级，点击背包》装备》重铸</size></color>"},
     {.level = 484, .effect = RewardDiligence},
     {.level = 499, .effect = EndAspectBuff},
     {.level = 500, .effect = LiftNiTianSuppression},
     {.level = 600,
-     .notice =
+     .tip =
          "一阶超级强化已经开放，最高可强化至40级，其中30、34、38级不会掉级，合理利用可以达到事半功倍的效果"},
     {.level = 800,
-     .notice =
+     .tip =
          "二阶超级强化已经开放，最高可强化至50级，其中42、46级不会掉级，合理利用可以达到事半功倍的效果"},
     {.level = 1000,
-     .notice =
+     .tip =
          "三阶超级强化已经开放，最高可强化至60级，其中50、54、58级不会掉级，合理利用可以达到事半功倍的效果"},
     {.level = 1100,
-     .notice =
+     .tip =
          "四阶超级强化已经开放，最高可强化至70级，其中62、66、70级不会掉级，合理利用可以达到事半功倍的效果"},
     {.level = 1200,
-     .notice =
+     .tip =
          "五阶超级强化已经开放，最高可强化至80级，其中74、78、82级不会掉级，合理利用可以达到事半功倍的效果"},
     {.level = 1300,
-     .notice =
+     .tip =
          "最终阶段超级强化已经开放，最高可强化至90级，其中86级不会掉级，合理利用可以达到事半功倍的效果"},
 };
 
@@ -154,15 +148,13 @@ void Reach(const Milestone& milestone, PlayerCopy& player) {
   if (milestone.effect) milestone.effect(player);
   if (milestone.gift) GiveItem(milestone.gift, milestone.giftCount);
   if (milestone.reveals) At(milestone.reveals).Show();
-  if (milestone.notice) ShowNotice(milestone.notice);
-  if (milestone.guide) HelloBmob2::instance->ShowTip(milestone.guide, /*clickExit=*/false);
+  if (milestone.tip) ShowFirmTip(milestone.tip);
 }
 
 void InviteToChatGroup() {
-  const Node tip = ShowNotice(fmt::format(
+  const Node tip = ShowFirmTip(fmt::format(
       "<color=red><size=31>欢迎加入玩家交流群{}，与各路道友切磋修行心得\n点击下方按钮进群</size></color>",
       AppSettings().chatGroupNumber));
-  if (!tip) return;
   const Node join = tip.Find("Other");
   join.Show();
   join.SetText("加群");

@@ -37,7 +37,7 @@ void UpdateRealmBuff() {
                             player.lv < 300 ? 300 : 500));
   } else if (player.wsbuff && player.lv >= 500) {
     player.wsbuff = false;
-    ShowTip(
+    ShowFirmTip(
         "<color=red><size=32>你已进入真气境，主神加持的逆天神相BUFF消失\n攻击-12%、防御-12%、生命-12%</size></color>");
   }
 }

@@ -7,7 +7,7 @@
 #include "engine/platform.hpp"
 #include "inventory/items.hpp"
 #include "net/login_role.hpp"
-#include "shell/game.hpp"
+#include "shell/ui_manager.hpp"
 
 namespace stillpeak {
 
@@ -35,9 +35,7 @@ void PlayerCopy::OpenTexiao(bool open, int skillMlv) {
   for (int i = 0; i < kSlotCount; ++i) {
     if (i == slot::kMount || i == slot::kFashion) continue;
     // The low resonance levels have no effect to find.
-    At(fmt::format("Role/RolePanle/Equipment/Equipment_{:02}", i))
-        .TryFind(fmt::format("TeXiao{}", skillMlv))
-        .SetActive(open);
+    UIManager2::WornSlot(i).TryFind(fmt::format("TeXiao{}", skillMlv)).SetActive(open);
   }
 }
 

@@ -118,6 +118,7 @@ void HelloBmob2::OnCreate() {
   Knapsack2::instance->Init();
   UIManager2::instance->Init();
   if (IsEditorVersion()) AddDeveloperTools(node());
+  Find("SettingPanel/Download").SetActive(!UIManager2::DownloadLink().empty());
   Find("TopUI/Version").SetText(LoginRole::instance->GetVersion());
   LoginRole::instance->Init();
 

@@ -26,10 +26,13 @@ class UIManager2 : public Script, public SingleInstance<UIManager2> {
   void UpdateEquip();
   // UpdateEquip leaves empty slots as they are, so this comes first when another character takes over.
   void ClearSlots();
+  static Node WornSlot(int index);
 
   // Links (links.cpp): the players' chat group and the download page.
   void AddQQGroup();
   void AddWangPan();
+  // Empty when none is configured.
+  static const std::string& DownloadLink();
 
   static std::string ConvertNum2(float num);
   static std::string ConvertNum0(float num);
@@ -40,7 +43,12 @@ class UIManager2 : public Script, public SingleInstance<UIManager2> {
  private:
   void BindTabs();
   void BindSlots();
+  void BindFigures();
   void BindHeadCard();
+
+  Node latt, ratt;        // the role sheet's left and right column
+  Node kktn, kktc, kktt;  // the top bar's name, combat power and title
+  Node kktyt, kktgt;      // its K coins and gold
 };
 
 }  // namespace stillpeak

@@ -1,4 +1,5 @@
 // The twelve worn slots of the role sheet.
+#include "core/equipment_upgrades.hpp"
 #include "core/item_ids.hpp"
 #include "core/player.hpp"
 #include "core/quality_color.hpp"
@@ -11,12 +12,7 @@
 namespace stillpeak {
 namespace {
 
-constexpr int kHiddenWeaponLevel = 180;
 constexpr int kHiddenWeaponPrice = 49;
-
-Node SlotNode(int index) {
-  return At(fmt::format("Role/RolePanle/Equipment/Equipment_{:02}", index));
-}
 
 void DrawSlot(Node node, const Equipment2& piece) {
   node.Find("Text").SetText(GetQualityColor(piece));
@@ -62,15 +58,19 @@ void PressSlot(int index) {
 
 }  // namespace
 
+Node UIManager2::WornSlot(int index) {
+  return At(fmt::format("Role/RolePanle/Equipment/Equipment_{:02}", index));
+}
+
 void UIManager2::BindSlots() {
   for (int index = 0; index < kSlotCount; ++index) {
-    SlotNode(index).Find("ButtonNoText").OnClick([index] { PressSlot(index); });
+    WornSlot(index).Find("ButtonNoText").OnClick([index] { PressSlot(index); });
   }
 }
 
 void UIManager2::ClearSlots() {
   for (int index = 0; index < kSlotCount; ++index) {
-    const Node node = SlotNode(index);
+    const Node node = WornSlot(index);
     node.SetPicture("UI/Quality/2");
     node.Find("ButtonNoText").SetPicture(fmt::format("UI/Equipment/Empty/{}", index + 1));
     node.Find("Text").SetText("");
@@ -83,7 +83,7 @@ void UIManager2::ClearSlots() {
 void UIManager2::UpdateEquip() {
   for (int index = 0; index < kSlotCount; ++index) {
     const Equipment2& piece = Player().equipList[index];
-    if (!piece.IsEmpty()) DrawSlot(SlotNode(index), piece);
+    if (!piece.IsEmpty()) DrawSlot(WornSlot(index), piece);
   }
   Player().UpdateATT();
 }

@@ -16,12 +16,13 @@ TEST(Blob, ReadsBackWhatWasWritten) {
     EXPECT_EQ(EncryptionCode::DecompressString1("\n " + EncryptionCode::CompressString1(text) + "\n"), text);
   }
   EXPECT_EQ(EncryptionCode::DecompressString1(EncryptionCode::CompressString1("a\xff")), "a\ufffd");
+  EXPECT_EQ(EncryptionCode::DecompressString1(""), "");
   EXPECT_EQ(EncryptionCode::Decompress(EncryptionCode::Compress("first") + "trailing"), "first");
 }
 
 TEST(Blob, RefusesDamage) {
   for (const char* blob : {
-           "", "not base64!!",
+           "not base64!!",
            "H4sIAAAAAAAAA0tMSgYAwkEkNQMAAAA",   // the last character lost
            "H4sIAAAAAAAAA0tMSgYAwkEkNQMA",      // the trailer cut short
            "H4sIAAAAAAAAA0tMSgYAwkElNQMAAAA=",  // a wrong checksum

@@ -248,6 +248,7 @@ TEST_F(Saves, AStoredLoginWithoutAFileGetsANewCharacter) {
   EXPECT_EQ(Player().lv, 1);
   EXPECT_THAT(Player().fo, testing::Not(IsEmpty()));
   EXPECT_TRUE(fs::exists(SavePath()));
+  EXPECT_THAT(Tips(), IsEmpty()) << "a missing save is not a damaged one";
 }
 
 TEST_F(Saves, ASaveThatWasNeverReadSurvivesTheAccountPanelAndANewRole) {

@@ -149,7 +149,7 @@ TEST_F(SettingsPanel, OnlyConfiguredLinksAreOpened) {
   Play();
   Run([] { UIManager2::instance->AddQQGroup(); });
   ExpectTip("暂未开放");
-  Run([] { UIManager2::instance->AddWangPan(); });
+  Open("Download");
   ExpectTip("正在跳转");
   EXPECT_THAT(game().OpenedUrls(), ElementsAre("https://example.org/get"));
 }

@@ -62,8 +62,7 @@ TEST(Loot, OnlyFirstClearsPayWhileThePrivilegeIsOnAboveLevel100) {
   EXPECT_THAT(PayForStage(player, stage), FieldsAre(FirstClear, 50, 80));
   EXPECT_TRUE(AdvanceStage(player, stage.id));
   EXPECT_THAT(PayForStage(player, stage), FieldsAre(LeftToPrivilege, 0, 0));
-  ScriptedRandom lucky({1});
-  EXPECT_FALSE(RollStageDrop(player, stage, lucky));
+  EXPECT_FALSE(StageDropLevel(player, stage, 1));
   player.lv = 100;
   EXPECT_THAT(PayForStage(player, stage), FieldsAre(Repeat, 2, 4));
 }
@@ -91,8 +90,7 @@ TEST(Loot, DropsFollowTheChanceAndTheLevelAllowance) {
     PlayerCopy player;
     player.lv = drop.lv;
     player.loger.hangvip = false;
-    ScriptedRandom random({drop.roll});
-    EXPECT_EQ(RollStageDrop(player, {.level = drop.monsterLevel}, random), drop.level) << drop.lv;
+    EXPECT_EQ(StageDropLevel(player, {.level = drop.monsterLevel}, drop.roll), drop.level) << drop.lv;
   }
 }
 
@@ -120,7 +118,7 @@ TEST(Zodiac, BeastsFallInOrderAndTheLastOpensTheNextTier) {
   }
   EXPECT_EQ(HighestOpenTier(player), 1);
   EXPECT_FALSE(MayChallenge(player, {1, 1}));
-  EXPECT_EQ(LoadBeast(Table("1001^鼠&1014^牛"), {1, 1})->nick, "牛");
+  EXPECT_EQ(LoadMonster(Table("1001^鼠&1014^牛"), {1, 1})->nick, "牛");
 }
 
 TEST(Tower, EndsAtItsTopFloor) {

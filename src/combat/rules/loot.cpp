@@ -43,8 +43,7 @@ bool AdvanceStage(PlayerCopy& player, int wonStage) {
   return true;
 }
 
-std::optional<int> RollStageDrop(const PlayerCopy& player, const Monster2& stage, Random& random) {
-  const int roll = random.Int(1, kDropScale);
+std::optional<int> StageDropLevel(const PlayerCopy& player, const Monster2& stage, int roll) {
   if (PrivilegeReplacesLoot(player) || roll >= player.loger.drop) return std::nullopt;
   return std::min(SaturatingAdd(player.lv, DropLevelAllowance(player)), stage.level) / 10 * 10;
 }

@@ -27,8 +27,8 @@ StagePay PayForStage(const PlayerCopy& player, const Monster2& stage);
 // Moves the next stage and the hang-up stage on after a first clear. False when no stage was left.
 bool AdvanceStage(PlayerCopy& player, int wonStage);
 
-// The level of the piece that a stage drops, if it drops one.
-std::optional<int> RollStageDrop(const PlayerCopy& player, const Monster2& stage, Random& random);
+// The level of the piece that a stage drops on a roll of 1 to kDropScale - 1, if it drops one.
+std::optional<int> StageDropLevel(const PlayerCopy& player, const Monster2& stage, int roll);
 
 // Whether the auto-salvage switch of a quality is on.
 bool SalvagesQuality(const LogSetting2& loger, int quality);

@@ -25,7 +25,7 @@ void MarkBeaten(PlayerCopy& player, ZodiacBeast beast) {
   (player.*kTiers[beast.tier].beasts)[beast.index].LV = 1;
 }
 
-std::optional<Monster2> LoadBeast(const Table& beasts, ZodiacBeast beast) {
+std::optional<Monster2> LoadMonster(const Table& beasts, ZodiacBeast beast) {
   for (const Row& row : beasts) {
     if (row.Int(0) == beast.MonsterId()) return Monster2::FromRow(row);
   }

@@ -21,7 +21,7 @@ struct ZodiacBeast {
   int ChallengeLevel() const;
 };
 
-std::optional<Monster2> LoadBeast(const Table& beasts, ZodiacBeast beast);
+std::optional<Monster2> LoadMonster(const Table& beasts, ZodiacBeast beast);
 
 bool IsBeaten(const PlayerCopy& player, ZodiacBeast beast);
 void MarkBeaten(PlayerCopy& player, ZodiacBeast beast);
