@@ -127,7 +127,7 @@ void KeepTipsBehindStartCover() {
 void FlipPrivilege() {
   bool& on = Player().loger.hangvip;
   on = !on;
-  // The blessing panel, which holds the switch, may not be part of every scene.
+  // PENDING(progression): At in place of TryFind, once the blessing panel exists
   Root().TryFind("Role/ZhuFuPanel/HangVip").SetText(on ? "当前挂机特权：开" : "当前挂机特权：关");
   ShowTip(
       on ? "月卡的挂机权限已经开启，领取离线经验时自动获得收益，三卡每2.2秒（任意2卡2.4秒，任意1卡2.8秒）"

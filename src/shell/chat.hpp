@@ -1,10 +1,10 @@
 #pragma once
 
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "shell/game.hpp"
+#include "shell/node_pool.hpp"
 
 namespace stillpeak {
 
@@ -16,7 +16,7 @@ class Chat : public Script {
   std::vector<std::string> Rows() const;
 
  private:
-  std::deque<Node> list;
+  NodePool list{"Prefab/ChatItem", 100};
   Node ljt;  // the rows' container
 };
 

@@ -111,8 +111,7 @@ void UIManager2::CloseRolePanel() {
 }
 
 void UIManager2::WelCome() {
-  const auto* hint =
-      std::ranges::find(lh, Rng().Int(0, kWelcomeLots), &std::pair<int, const char*>::first);
+  const auto* hint = std::ranges::find(lh, Rng().Int(0, kWelcomeLots), &std::pair<int, const char*>::first);
   const char* text = hint != std::end(lh) ? hint->second : "欢迎回来~";
   HelloBmob2::instance->AddChat(fmt::format("<color=red>{}</color>", text), /*time=*/true);
 }

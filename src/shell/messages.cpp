@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::size_t kMostDialogs = 11;
 constexpr int kDialogsTrimmed = 5;
-constexpr std::size_t kMostToasts = 15;
 constexpr float kToastSeconds = 2;
 
 // Raw server and transport errors, which mean nothing to a player.
@@ -78,15 +77,8 @@ std::string HelloBmob2::AddNowTime() {
 }
 
 Task ToastTip::ShowToast(std::string info) {
-  if (list.size() < kMostToasts) {
-    list.push_back(node().Instantiate("Prefab/Toast"));
-  } else {
-    list.push_back(list.front());
-    list.pop_front();
-  }
-  const Node toast = list.back();
+  const Node toast = list.Next(node());
   toast.SetText(std::move(info));
-  toast.MoveToFront();
   toast.Show();
   co_await Seconds(kToastSeconds);
   toast.Hide();

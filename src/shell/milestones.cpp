@@ -75,7 +75,7 @@ struct Milestone {
   const char* gift = nullptr;
   int giftCount = 1;
   const char* reveals = nullptr;  // a node
-  const char* tip = nullptr;  // only its "Sure" closes it
+  const char* tip = nullptr;      // only its "Sure" closes it
 };
 
 constexpr char kWhatToExpect[] =
@@ -125,8 +125,7 @@ constexpr Milestone kMilestones[] = {
      .tip =
          "一阶超级强化已经开放，最高可强化至40级，其中30、34、38级不会掉级，合理利用可以达到事半功倍的效果"},
     {.level = 800,
-     .tip =
-         "二阶超级强化已经开放，最高可强化至50级，其中42、46级不会掉级，合理利用可以达到事半功倍的效果"},
+     .tip = "二阶超级强化已经开放，最高可强化至50级，其中42、46级不会掉级，合理利用可以达到事半功倍的效果"},
     {.level = 1000,
      .tip =
          "三阶超级强化已经开放，最高可强化至60级，其中50、54、58级不会掉级，合理利用可以达到事半功倍的效果"},
@@ -137,8 +136,7 @@ constexpr Milestone kMilestones[] = {
      .tip =
          "五阶超级强化已经开放，最高可强化至80级，其中74、78、82级不会掉级，合理利用可以达到事半功倍的效果"},
     {.level = 1300,
-     .tip =
-         "最终阶段超级强化已经开放，最高可强化至90级，其中86级不会掉级，合理利用可以达到事半功倍的效果"},
+     .tip = "最终阶段超级强化已经开放，最高可强化至90级，其中86级不会掉级，合理利用可以达到事半功倍的效果"},
 };
 
 constexpr int kInvitationLevels[] = {100, 110, 120, 170, 210, 220, 360, 370, 380, 450,
@@ -152,6 +150,7 @@ void Reach(const Milestone& milestone, PlayerCopy& player) {
 }
 
 void InviteToChatGroup() {
+  if (AppSettings().chatGroupNumber.empty()) return;
   const Node tip = ShowFirmTip(fmt::format(
       "<color=red><size=31>欢迎加入玩家交流群{}，与各路道友切磋修行心得\n点击下方按钮进群</size></color>",
       AppSettings().chatGroupNumber));

@@ -16,11 +16,8 @@ void PlayerCopy::Init() {
 }
 
 void PlayerCopy::UpdateATT() {
-  // The main screen draws the placeholder record before the account flow exists.
-  const LoginRole* login = LoginRole::instance;
-  const bool newBest = login ? ComputeAttributes(*this, Tables(), login->nowtime, Notice().moreExp)
-                             : ComputeAttributes(*this, Tables());
-  if (login) login->MoreExp(lv, moreExp);
+  const bool newBest = ComputeAttributes(*this, Tables(), Now(), Notice().moreExp);
+  LoginRole::instance->MoreExp(lv, moreExp);
   if (newBest) StartBattle2::instance->battlenext.Show();
 }
 

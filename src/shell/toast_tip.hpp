@@ -1,9 +1,9 @@
 #pragma once
 
-#include <deque>
 #include <string>
 
 #include "shell/game.hpp"
+#include "shell/node_pool.hpp"
 
 namespace stillpeak {
 
@@ -13,7 +13,7 @@ class ToastTip : public Script {
   Task ShowToast(std::string info);
 
  private:
-  std::deque<Node> list;
+  NodePool list{"Prefab/Toast", 15};
 };
 
 }  // namespace stillpeak

@@ -72,14 +72,19 @@ TEST_F(Levels, MilestonesGiveAndOpenWhatTheyAnnounce) {
   }
 }
 
-TEST_F(Levels, TheInvitationLeadsToTheChatGroup) {
+TEST_F(Levels, OnlyAConfiguredChatGroupIsAdvertised) {
+  Play();
+  Reach(110);
+  EXPECT_THAT(Tips(), ElementsAre(HasSubstr("升到 110 级")));
+
   options.configure = [](Settings& settings) {
     settings.chatGroupNumber = "123456";
     settings.chatGroupHost = "chat.example.org";
     settings.chatGroupKey = settings.chatGroupAuthKey = "key";
   };
-  Play();
-  Reach(110);
+  Restart();
+  ClearScreen();
+  Reach(120);
   EXPECT_THAT(Tips().front(), HasSubstr("123456"));
   Run([] { HelloBmob2::instance->OpenTips().front().Find("Other").Click(); });
   EXPECT_THAT(game().OpenedUrls(), ElementsAre(HasSubstr("group_code=123456")));
