@@ -14,6 +14,13 @@ void DrawProgress(Node owner, std::int64_t reached, std::int64_t target) {
   owner.Find("Progress/Figure").SetText(fmt::format("{}/{}", ConvertNum2(part), ConvertNum2(whole)));
 }
 
+void DrawClaim(Node row, std::string_view path, Claim state) {
+  constexpr const char* kLabels[] = {"未达成", "领取", "<color=green>已领取</color>"};
+  row.SetSelected(state == Claim::Ready);
+  row.Find(path).SetSelected(state == Claim::Ready);
+  row.Find(path).SetText(kLabels[static_cast<int>(state)]);
+}
+
 void DrawReward(Node cell, std::string_view itemId, int count) {
   DrawItem(cell, itemId, count);
   cell.Find("Nick").Hide();

@@ -11,6 +11,11 @@ namespace stillpeak {
 // Fills the "Progress" below `owner`, made from the layout activities/progress.
 void DrawProgress(Node owner, std::int64_t reached, std::int64_t target);
 
+enum class Claim { Locked, Ready, Done };
+
+// Lights a row that is ready, and writes the state on its claim button at `path`.
+void DrawClaim(Node row, std::string_view path, Claim state);
+
 // Fills an item cell without its name, for rows whose text names the item.
 void DrawReward(Node cell, std::string_view itemId, int count);
 

@@ -83,6 +83,7 @@ TEST_F(SignIn, MidnightReopensItWhileTheGameRuns) {
   Look("sign-in");
   ExpectTip("签到成功，获得K币*100000其中签到100000");
   EXPECT_EQ(Text("SettingPanel/Sign/Text"), "已签到");
+  Wait(2.1);
   Look("signed-in");
   Click("SettingPanel/Close");
 
@@ -151,6 +152,7 @@ TEST_F(SignIn, TheDailyTasksLastUntilTheNextOne) {
   ComeBack(1);
   OpenTasks();
   EXPECT_TRUE(Shown(TaskRow(4) + "/Image"));
+  Wait(2.1);
   Look("daily-tasks");
   PressSign("签到成功");
   EXPECT_TRUE(Shown(TaskRow(4)));
