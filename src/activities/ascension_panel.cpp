@@ -23,8 +23,9 @@ class Active_ZhanLiFeiSheng : public Script {
 const ScriptType<Active_ZhanLiFeiSheng> kAscensionPanel("Active_ZhanLiFeiSheng");
 
 void DrawStep(Node row, AscensionStep step, std::int64_t gain) {
-  row.Find("Text").SetText(fmt::format("提升<color=orange>{}</color>战力可获得<color=green>{}</color>白虎灵晶",
-                                       step.threshold, step.crystals));
+  row.Find("Text").SetText(
+      fmt::format("提升<color=orange>{}</color>战力可获得<color=green>{}</color>白虎灵晶", step.threshold,
+                  step.crystals));
   DrawReward(row.Find("Cell"), item_id::kTigerCrystal, step.crystals);
   DrawProgress(row, gain, step.threshold);
   row.SetSelected(step.IsPassed(gain));

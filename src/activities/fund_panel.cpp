@@ -79,7 +79,8 @@ void Active_YuanBaoTouZi::DrawChart() const {
   const auto largest = static_cast<float>(std::ranges::max(tier.dividends, {}, &Dividend::base).base);
   for (int day = 0; const Node& bar : Find("Chart").Children()) {
     bar.SetActive(day < tier.Days());
-    if (day < tier.Days()) bar.SetHeight(kTallestBar * static_cast<float>(tier.dividends[day].base) / largest);
+    if (day < tier.Days())
+      bar.SetHeight(kTallestBar * static_cast<float>(tier.dividends[day].base) / largest);
     bar.SetSelected(day++ < Player().loger.touzi.*tier.drawn);
   }
   Find("LastDay").SetText(fmt::format("第{}天", tier.Days()));

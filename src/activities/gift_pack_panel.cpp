@@ -34,8 +34,9 @@ const ScriptType<PanelOf<kBattlePassPack>> kBattlePassPanel("Active_ZhanLing");
 
 void GiftPackPanel::OnCreate() {
   for (int i = 0; const GiftRow gift : pack_.rows) {
-    const Node row = AddOffer(OfferOf(gift.target),
-                              [this, gift, name = RowName(i++)] { StrongGift(gift.count, name, gift.target); });
+    const Node row = AddOffer(OfferOf(gift.target), [this, gift, name = RowName(i++)] {
+      StrongGift(gift.count, name, gift.target);
+    });
     row.Find("Text").SetText(pack_.RowText(gift));
     DrawReward(row.Find("Cell"), pack_.itemId, gift.count);
   }

@@ -56,10 +56,10 @@ inline constexpr char kTigerCrystal[] = "70703";    // 白虎灵晶
 inline constexpr char kOutfitShard[] = "70710";     // 神装碎片
 
 // Packs and boxes.
-inline constexpr char kNewcomerPack[] = "70231";   // 萌新冲级礼包
-inline constexpr char kMidAutumnBox[] = "70610";  // 中秋月饼礼盒
+inline constexpr char kNewcomerPack[] = "70231";     // 萌新冲级礼包
+inline constexpr char kMidAutumnBox[] = "70610";     // 中秋月饼礼盒
 inline constexpr char kDoubleElevenBox[] = "70611";  // 双十一礼盒
-inline constexpr char kDragonYearBox[] = "70613";  // 龙年礼盒
+inline constexpr char kDragonYearBox[] = "70613";    // 龙年礼盒
 inline constexpr const char* kLevelItems[] = {"70221", "70222", "70223", "70224", "70225"};
 inline constexpr const char* kBlindBoxes[] = {kMidAutumnBox, kDoubleElevenBox, "70612", kDragonYearBox};
 

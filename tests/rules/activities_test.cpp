@@ -155,7 +155,8 @@ TEST(Fund, ADayPaysOnceWhicheverTierRuns) {
   BuyFund(player, 2, lastDay);
   for (const std::string& paidDay : {lastDay, kNow.DayKey()})
     EXPECT_EQ(DrawDividend(player, paidDay).message, "今天已经领取过分成了，明天再来吧！");
-  EXPECT_EQ(DrawDividend(player, day.DayKey()).message, "获得中级投资第<color=red>1/15</color>天\n分成：500.00万KB!");
+  EXPECT_EQ(DrawDividend(player, day.DayKey()).message,
+            "获得中级投资第<color=red>1/15</color>天\n分成：500.00万KB!");
 }
 
 TEST(Fund, OddRecordsPayNothing) {
@@ -179,8 +180,10 @@ TEST(Fund, ItsTextsFollowTheTierAndTheCards) {
   HoldCards(player, 1, 0, 1);
   EXPECT_THAT(FundPreview(*FindFundTier(1), player.loger),
               EndsWith("40%当前为<color=green>黄金月卡</color><color=red>至尊月卡</color>预计收益增加 35 %"));
-  EXPECT_THAT(FundSchedule(*FindFundTier(1)), EndsWith("\r\n第10天\t6000000\n共计4200万，开月卡最高可获得4800万"));
-  EXPECT_THAT(FundSchedule(*FindFundTier(3)), StartsWith("投资50000万收益图如下：\n第1天\t10000000\r\n第2天"));
+  EXPECT_THAT(FundSchedule(*FindFundTier(1)),
+              EndsWith("\r\n第10天\t6000000\n共计4200万，开月卡最高可获得4800万"));
+  EXPECT_THAT(FundSchedule(*FindFundTier(3)),
+              StartsWith("投资50000万收益图如下：\n第1天\t10000000\r\n第2天"));
 }
 
 TEST(GiftPacks, TheSetLevelIgnoresUnraisedAndUnmeasuredSlots) {

@@ -27,14 +27,27 @@ constexpr LadderScale kBosses{2'000'001, 60, 10};
 constexpr LadderScale kCopies{1'000'001, 40, 10};
 
 // The table's `type` column.
-enum Category { kStages, kBoss, kCopy, kTower, kPower, kSpending, kVip, kSignIns, kLevel = 9, kMerit, kKills };
+enum Category {
+  kStages,
+  kBoss,
+  kCopy,
+  kTower,
+  kPower,
+  kSpending,
+  kVip,
+  kSignIns,
+  kLevel = 9,
+  kMerit,
+  kKills
+};
 
 }  // namespace
 
 std::vector<ChengJiuItem> AchievementsOf(const Table& table, std::string_view type) {
   std::vector<ChengJiuItem> achievements;
   for (const Row& row : table) {
-    if (row.View(1) == type && row.FieldCount() >= kColumns) achievements.push_back(ChengJiuItem::FromRow(row));
+    if (row.View(1) == type && row.FieldCount() >= kColumns)
+      achievements.push_back(ChengJiuItem::FromRow(row));
   }
   return achievements;
 }

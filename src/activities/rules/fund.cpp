@@ -38,8 +38,9 @@ constexpr auto kThirtyDays =
                           2200, 2200, 2200, 2200, 3200, 2500, 2500, 2500, 2500, 5000});
 
 constexpr FundTier kTiers[kFundTiers] = {
-    {"初级", kPrices[0], "3000万", "投入3000万KB，分10天返还，共计获得4200万KB（三卡可获得4800万），收益率40%",
-     48'000'000, kTenDays, &TouZi::Lv1, &TouZi::Lv1Da, &TouZi::Lv1Get},
+    {"初级", kPrices[0], "3000万",
+     "投入3000万KB，分10天返还，共计获得4200万KB（三卡可获得4800万），收益率40%", 48'000'000, kTenDays,
+     &TouZi::Lv1, &TouZi::Lv1Da, &TouZi::Lv1Get},
     {"中级", kPrices[1], "1亿", "投入1亿KB，分15天返还，共计获得1.3亿KB（三卡可获得1.45亿），收益率30%",
      145'000'000, kFifteenDays, &TouZi::Lv2, &TouZi::Lv2Da, &TouZi::Lv2Get},
     {"高级", kPrices[2], "5亿", "投入5亿KB，分30天返还，共计获得6亿KB（三卡可获得6.5亿），收益率20%",
