@@ -41,6 +41,7 @@ endfunction()
 # stillpeak_bench(<name> <lib>...): the program <name>_bench from <name>_bench.cpp; scripts/bench runs it.
 function(stillpeak_bench name)
   add_executable(${name}_bench ${name}_bench.cpp)
+  target_include_directories(${name}_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name}_bench PRIVATE ${ARGN} benchmark::benchmark)
   add_dependencies(${name}_bench resources)
   add_dependencies(benchmarks ${name}_bench)
