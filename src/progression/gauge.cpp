@@ -1,0 +1,18 @@
+#include "progression/gauge.hpp"
+
+#include "core/number_text.hpp"
+#include "core/saturate.hpp"
+
+namespace stillpeak {
+
+void DrawGauge(Node gauge, std::int64_t held, std::optional<std::int64_t> needed) {
+  const auto shown = [](std::int64_t count) { return ConvertNum2(static_cast<float>(count)); };
+  const bool enough = held >= needed.value_or(held);
+  const Node bar = gauge.Find("Bar");
+  bar.SetFill(enough ? 1 : static_cast<float>(held) / static_cast<float>(*needed));
+  bar.SetStyle(enough ? "met-bar" : "blue-bar");
+  gauge.Find("Figure").SetText("当前 " + shown(held) +
+                               (enough ? "" : "，还差 " + shown(SaturatingSub(*needed, held))));
+}
+
+}  // namespace stillpeak

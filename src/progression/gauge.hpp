@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "shell/game.hpp"
+
+// What the growth pages have in common.
+namespace stillpeak {
+
+inline constexpr char kAtTop[] = "已满级";
+
+// Fills the bar of the layout "progression/price" with what is held against what is needed.
+// With nothing needed it is full.
+void DrawGauge(Node gauge, std::int64_t held, std::optional<std::int64_t> needed);
+
+}  // namespace stillpeak

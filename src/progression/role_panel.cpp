@@ -1,0 +1,111 @@
+// The Role tab's strip, and the page that assigns free attribute points.
+#include "core/attributes.hpp"
+#include "core/player.hpp"
+#include "progression/rules/attribute_points.hpp"
+#include "shell/ui_manager.hpp"
+
+namespace stillpeak {
+namespace {
+
+constexpr int kActivitiesLevel = 30;
+constexpr int kMartialArtsStage = 5'000'501;  // of the normal map, shown as level 1000
+
+// A tab, and what keeps the player from it: a tip, or null.
+struct Tab {
+  const char* button;
+  const char* panel;
+  const char* (*lock)(const PlayerCopy& player) = nullptr;
+  bool showsModel = false;
+};
+
+const char* MartialArtsLock(const PlayerCopy& player) {
+  return player.autoMapBattle < kMartialArtsStage ? "关卡1000级开放武学" : nullptr;
+}
+
+const char* ActivitiesLock(const PlayerCopy& player) {
+  return player.lv < kActivitiesLevel ? "30级可参与活动" : nullptr;
+}
+
+const char* DivineOutfitLock(const PlayerCopy& player) {
+  if (player.lv < kDivineOutfitLevel) return "境界修炼到<color=red>神级</color>才可打造神装";
+  if (player.jatt.shenxiang != kNiTianAspect) return "境界修炼到<color=red>逆天神相</color>才可打造神装";
+  return nullptr;
+}
+
+constexpr Tab kTabs[] = {
+    {"TopFunction/Skill", "SkillPanel"},
+    {"TopFunction/Job", "JobPanel"},
+    {"TopFunction/ZhuFu", "ZhuFuPanel"},
+    {"TopFunction/Heart", "HeartPanel", MartialArtsLock},
+    {"TopFunction/Avtive", "AvtivePanel", ActivitiesLock},
+    {"TopFunction/ShenZhuang", "ShenZhuangPanle", DivineOutfitLock, /*showsModel=*/true},
+};
+
+struct Attribute {
+  const char* row;
+  int PlayerCopy::*assigned;
+};
+
+constexpr Attribute kAttributes[] = {{"ChangePoint/Attack", &PlayerCopy::signAttack},
+                                     {"ChangePoint/HP", &PlayerCopy::signHP},
+                                     {"ChangePoint/Defence", &PlayerCopy::signDefence}};
+
+class RolePanel : public Script {
+ public:
+  void OnCreate() override {
+    for (const Tab& tab : kTabs) Find(tab.button).OnClick([this, &tab] { Enter(tab); });
+    Find("RolePanle/ChangePoint").OnClick([this] { OpenPoints(); });
+    for (const Attribute& attribute : kAttributes) {
+      Find(attribute.row).Find("Sure").OnClick([this, &attribute] { ChangePoint(attribute); });
+    }
+  }
+
+ private:
+  void Enter(const Tab& tab) {
+    if (const char* refusal = tab.lock ? tab.lock(Player()) : nullptr) {
+      ShowTip(refusal);
+      return;
+    }
+    OpenPanel(tab.panel);
+    if (tab.showsModel) At("Model/LoadModel").SetActive(Player().loger.showmode);
+  }
+
+  void OpenPanel(std::string_view state) {
+    UIManager2::instance->CloseRolePanel();
+    Find(state).Show();
+    At("Model/LoadModel").Hide();
+    At("Model/ChiBang").Hide();
+  }
+
+  void OpenPoints() {
+    OpenPanel("ChangePoint");
+    WritePoints();
+    for (const Attribute& attribute : kAttributes) {
+      Find(attribute.row).Find("InputField").SetText(std::to_string(Player().canSignPoint));
+    }
+  }
+
+  void ChangePoint(const Attribute& attribute) {
+    if (!AssignPoints(Player(), attribute.assigned, Find(attribute.row).Find("InputField").Text())) {
+      ShowTip(fmt::format("当前可分配的点数为：{}", Player().canSignPoint));
+      return;
+    }
+    SaveLocally();
+    UIManager2::instance->UpdateALLUI();
+    WritePoints();
+    ShowToast("属性分配成功");
+  }
+
+  void WritePoints() const {
+    Find("ChangePoint/Tip").SetText(fmt::format("当前可分配属性点：{}", Player().canSignPoint));
+    for (const auto& [row, assigned] : kAttributes) {
+      Find(row).Find("Assigned").SetText(fmt::format("已分配 {}", Player().*assigned));
+    }
+    UIManager2::instance->UpdateCenterUI(/*changePoint=*/true);
+  }
+};
+
+const ScriptType<RolePanel> kRolePanel("RolePanel");
+
+}  // namespace
+}  // namespace stillpeak
