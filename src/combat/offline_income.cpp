@@ -127,8 +127,7 @@ void KeepTipsBehindStartCover() {
 void FlipPrivilege() {
   bool& on = Player().loger.hangvip;
   on = !on;
-  // PENDING(progression): At in place of TryFind, once the blessing panel exists
-  Root().TryFind("Role/ZhuFuPanel/HangVip").SetText(on ? "当前挂机特权：开" : "当前挂机特权：关");
+  At("Role/ZhuFuPanel/HangVip").SetText(on ? "当前挂机特权：开" : "当前挂机特权：关");
   ShowTip(
       on ? "月卡的挂机权限已经开启，领取离线经验时自动获得收益，三卡每2.2秒（任意2卡2.4秒，任意1卡2.8秒）"
            "获取一次当前关卡等级收益（经验、KB和装备），在线打关卡的怪不获得任何收益，通过领取离线按钮获得，"

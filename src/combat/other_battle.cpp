@@ -2,6 +2,7 @@
 
 #include "combat/challenge.hpp"
 #include "net/login_role.hpp"
+#include "progression/realm_panel.hpp"
 #include "shell/hello_bmob.hpp"
 
 namespace stillpeak {
@@ -96,7 +97,7 @@ void OtherBattle::SetMonster(Monster2 m2, const std::string& btype) {
 
   std::string winStr = PayChallengeExp(monster);
   if (heartDemon) {
-    // PENDING(realm): RoleJingJie::instance->Find("TuPo").Show()
+    RoleJingJie::instance->Find("TuPo").Show();
     Player().SetXM(true);
   }
   SaveLocally();

@@ -15,6 +15,7 @@ struct VipPerks {
   float statBonus;
   int dropChance;  // in 1/10000
   int offlineMinutes;
+  float secondsPerKill;  // of offline income
 };
 // Any level but 1 to 8 has the perks of a player without VIP.
 VipPerks VipPerksAt(int vip);

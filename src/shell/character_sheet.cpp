@@ -7,6 +7,7 @@
 #include "core/text.hpp"
 #include "net/login_role.hpp"
 #include "net/player_info.hpp"
+#include "progression/realm_panel.hpp"
 #include "shell/device.hpp"
 #include "shell/ui_manager.hpp"
 
@@ -55,7 +56,7 @@ std::string SkillLine(const PlayerCopy& player) {
 
 void ShowHeadCard() {
   const PlayerCopy& player = Player();
-  if (!Tables().FindRealm(player.jatt.jjLv)) return;
+  if (!RoleJingJie::instance->GetCurJJ()) return;
   const JingJie realm = EffectiveRealm(player, Tables());
 
   At("HeadBG/Left")

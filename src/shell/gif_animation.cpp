@@ -18,7 +18,9 @@ void GifAnimation::OnCreate() {
 }
 
 void GifAnimation::OnShow() {
-  node().Repeat(kFrameSeconds, kFrameSeconds, [this] { Step(); });
+  node().Repeat(kFrameSeconds, kFrameSeconds, [this] {
+    if (play) Step();
+  });
 }
 
 void GifAnimation::Play(std::string_view folder) {

@@ -19,6 +19,8 @@ class GifAnimation : public Script {
   // Plays the pictures of a resource folder, such as "UI/ChiBang/3", from the first.
   void Play(std::string_view folder);
 
+  bool play = true;  // false holds the present frame
+
  private:
   void Step();
 

@@ -4,6 +4,7 @@
 #include "core/player.hpp"
 #include "core/random.hpp"
 #include "inventory/knapsack.hpp"
+#include "progression/wings.hpp"
 #include "shell/hello_bmob.hpp"
 #include "shell/other_tab.hpp"
 #include "shell/ui_manager.hpp"
@@ -36,12 +37,12 @@ const ScriptType<UIManager2> kUiManager("UIManager2");
 void ShowCharacterModel() {
   At("Model/LoadPetModel").Hide();
   At("Model/LoadModel").SetActive(Player().loger.showmode);
-  At("Model").Show();  // PENDING(progression): replace by ShowChiBang::Init(true)
+  ShowChiBang::instance->Init(/*pt=*/true);
 }
 
 void ShowPetModel() {
-  At("Model").Show();  // PENDING(progression): replace by ShowChiBang::Init(false)
-  At("Model/LoadPetModel").Show();
+  ShowChiBang::instance->Init(/*pt=*/false);
+  At("Model/LoadPetModel").SetActive(Player().loger.showmode);
   At("Model/LoadModel").Hide();
   At("Model/ChiBang").Hide();
 }
@@ -80,7 +81,7 @@ void UIManager2::SelectionDownFunction(const std::string& nowselect) {
 
   UpdateALLUI();
   for (const std::string_view tab : kTabs) {
-    if (tab != "Fight" || !hangup) node().TryFind(tab).Hide();  // PENDING(progression): Find, once Pet exists
+    if (tab != "Fight" || !hangup) Find(tab).Hide();
   }
   oldSelect = nowselect;
   Find(nowselect).Show();

@@ -4,6 +4,7 @@
 
 #include "core/player.hpp"
 #include "core/text.hpp"
+#include "progression/wings.hpp"
 #include "shell/hello_bmob.hpp"
 
 namespace stillpeak {
@@ -110,7 +111,7 @@ void SetModelShown(bool shown) {
 
 // A model is drawn straight onto the canvas, so there is no texture to prepare, only the wings.
 void HelloBmob2::InitModel() {
-  // PENDING(progression): enable ShowChiBang unless Player().loger.closeChi2
+  if (!Player().loger.closeChi2) ShowChiBang::instance->LoadFrames();
 }
 
 void HelloBmob2::LoadModel() {

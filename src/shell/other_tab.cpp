@@ -80,7 +80,7 @@ constexpr Altar kHiddenWeapon{
     "DongFuPanel/ShenZhuang/AnQiLV", slot::kHiddenWeapon, &Equipment2::CreatAnQi,
     "180级开放暗器，暗器可以从商店或者破灭之劫秘境第四阶段的BOSS获得空冥石后点击装备界面的暗器进行兑换"};
 
-// PENDING(progression): Find in place of TryFind, once all thirteen top panels are in shell/other.xml
+// PENDING(activities): Find in place of TryFind, once all thirteen top panels are in shell/other.xml
 Node Panel(const Other2& tab, std::string_view name) {
   return tab.node().TryFind(name);
 }
@@ -131,6 +131,7 @@ void Other2::OnCreate() {
   for (const Door& door : kHubDoors) Find(door.button).OnClick([this, &door] { Enter(*this, door); });
   Find(kArtifact.button).OnClick([this] { ArtifactLV(); });
   Find(kHiddenWeapon.button).OnClick([this] { AnQiLV(); });
+  Expose("OpenCave", [this] { OpenTop(kHub); });
 }
 
 void Other2::OpenTop(const std::string& state) {

@@ -7,6 +7,7 @@
 #include "inventory/knapsack.hpp"
 #include "net/login_role.hpp"
 #include "net/stored_login.hpp"
+#include "progression/realm_panel.hpp"
 #include "shell/chat.hpp"
 #include "shell/developer_panel.hpp"
 #include "shell/device.hpp"
@@ -124,7 +125,7 @@ void HelloBmob2::OnCreate() {
 
   Find("Fight/Fighting/QuickFight").OnClick(OfferQuickFight);
   BindSpeedButtons();
-  // PENDING(progression): RoleJingJie::instance->Init();
+  RoleJingJie::instance->Init();
   BindRankButtons();
 }
 

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "combat/rules/loot.hpp"
+#include "core/attributes.hpp"
 #include "core/item_ids.hpp"
 #include "core/saturate.hpp"
 #include "core/text.hpp"
@@ -15,7 +16,6 @@ namespace {
 // No collection was ever made at or before this time, so such a stamp is not a real one.
 constexpr int kEarliestStamp = 1'655'972'195;
 
-constexpr float kSecondsPerKillByVip[] = {5, 4.9f, 4.8f, 4.6f, 4.4f, 4.1f, 3.8f, 3.4f, 3};
 constexpr float kSecondsPerKillByCards[] = {2.8f, 2.8f, 2.4f, 2.2f};
 
 // Without a card the privilege has seven grades, the first from the highest level.
@@ -48,10 +48,6 @@ float PrivilegeInterval(const PlayerCopy& player) {
   return kSecondsPerKillByCards[MonthCardsHeld(player.loger)];
 }
 
-float VipInterval(int vip) {
-  return kSecondsPerKillByVip[vip >= 0 && vip < std::ssize(kSecondsPerKillByVip) ? vip : 0];
-}
-
 int Kills(int seconds, float interval) {
   return ToInt(static_cast<float>(seconds) / interval);
 }
@@ -72,7 +68,7 @@ OfflineSpan SpanToCollect(const LogSetting2& loger, DateTime now) {
 }
 
 Income OfflineIncome(const PlayerCopy& player, const Monster2& stage, int seconds) {
-  const int kills = Kills(seconds, VipInterval(player.vip));
+  const int kills = Kills(seconds, VipPerksAt(player.vip).secondsPerKill);
   const std::int64_t earned = std::int64_t{stage.exp} * kills;
   const std::int64_t room = SaturatingMul(player.maxExp, StoredLevels(player));
   const float dropsPerKill = static_cast<float>(DropChance(player.loger)) / (2 * kDropScale);
