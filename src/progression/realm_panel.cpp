@@ -27,6 +27,12 @@ std::string BonusLine(const char* label, float fraction) {
   return fmt::format("{} {}%", label, FormatFixed(fraction * 100, 0));
 }
 
+std::string TermsOf(const JingJie& current, const JingJie& next) {
+  const std::string level = fmt::format("突破需要等级：{}", next.minLevel);
+  if (StepOutOf(current.id) != RealmStep::Ordinary || current.signPoint <= 0) return level;
+  return fmt::format("{}　<color=green>可得{}属性点</color>", level, current.signPoint);
+}
+
 void OpenDuel() {
   if (SummonHeartDemon(Player(), LoginRole::instance->lo)) SaveLocally();
   const Node card = At(kDuelCard);
@@ -126,7 +132,7 @@ void RoleJingJie::WriteBonuses(const JingJie& shown, Rungs rungs) const {
   terms.Find("Now").SetText(Join(now, "\n"));
   terms.Find("NextTitle").SetText(next ? next->title : kAtTop);
   terms.Find("Next").SetText(Join(then, "\n"));
-  terms.Find("Tip").SetText(next ? fmt::format("突破需要等级：{}", next->minLevel) : kAtTop);
+  terms.Find("Tip").SetText(next ? TermsOf(*rungs.jj, *next) : kAtTop);
   DrawGauge(terms.Find("Gauge"), Player().lv, next ? std::optional(next->minLevel) : std::nullopt);
   Find("TuPo").SetText(next ? "突破" : kAtTop);
 }

@@ -59,7 +59,9 @@ Task HelloBmob2::LateQuit() {
 }
 
 void HelloBmob2::OnQuit() {
-  Knapsack2::instance->save = true;  // a batch that is cut short keeps what it has done
+  // A batch that is cut short keeps what it has done; a level rush can only be had once, so it counts whole or
+  // not at all.
+  Knapsack2::instance->save = savecloudgame;
   SaveLocally();
 }
 

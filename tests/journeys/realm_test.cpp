@@ -100,7 +100,7 @@ class RealmJourney : public Journey {
     EXPECT_EQ(Text(kPanel + "TitleList/ShenXiang"), "逆天神相");
   }
 
-  // The attack of a bare character with nothing but its realm: 20 times the realm's factor.
+  // The attack of a bare character with nothing but its realm: 20 of its own and 20 of the pet, times the realm's factor.
   float BareAttack() {
     PlayerCopy bare;
     bare.lv = Player().lv;
@@ -141,13 +141,13 @@ TEST_F(RealmJourney, TheEnlightenFirstPathLeadsToNiTian) {
   ExpectTip("内气境·本相</color>\n获得5%防御加成");
   EXPECT_THAT(Player().jatt.jjList, ElementsAre(2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 65000));
   EXPECT_EQ(Player().jatt.jjsignPoint, 30 + 100 + 200 + 9 * 200 + 200);
-  EXPECT_FLOAT_EQ(BareAttack(), 20 * 1.15f);
+  EXPECT_FLOAT_EQ(BareAttack(), 40 * 1.15f);
 
   Press("TitleList/WuShenJingJie");
   Look("realm_enlightened");
   Press("WuShenShow/TuPoNeiLi");
   ClimbFromInnerBreathToNiTian();
-  EXPECT_FLOAT_EQ(BareAttack(), 20 * 1.25f);
+  EXPECT_FLOAT_EQ(BareAttack(), 40 * 1.25f);
   Look("realm_high");
 }
 
@@ -162,7 +162,7 @@ TEST_F(RealmJourney, TheLevelFirstPathLeadsToNiTianAndItsPenaltyEndsWithTheLateS
   EXPECT_EQ(Player().jatt.jjexp, 101);
   EXPECT_EQ(Player().jatt.jjsignPoint, 200);
   EXPECT_TRUE(Player().wsbuff);
-  EXPECT_FLOAT_EQ(BareAttack(), 20 * 1.05f);
+  EXPECT_FLOAT_EQ(BareAttack(), 40 * 1.05f);
 
   Press("TitleList/WuShenJingJie");
   Look("realm_late");
@@ -175,10 +175,10 @@ TEST_F(RealmJourney, TheLevelFirstPathLeadsToNiTianAndItsPenaltyEndsWithTheLateS
   EXPECT_EQ(Player().jatt.jjList.back(), kLateEnlightenmentDone);
   EXPECT_EQ(LiveBag().CountOf(item_id::kHighRealmStepItem), 0);
   EXPECT_EQ(Text(kPanel + "TitleList/WuShenJingJie"), "神我合一");
-  EXPECT_FLOAT_EQ(BareAttack(), 20 * 1.15f);
+  EXPECT_FLOAT_EQ(BareAttack(), 40 * 1.15f);
 
   ClimbFromInnerBreathToNiTian();
-  EXPECT_FLOAT_EQ(BareAttack(), 20 * 1.25f);
+  EXPECT_FLOAT_EQ(BareAttack(), 40 * 1.25f);
 }
 
 TEST_F(RealmJourney, ARushOutlastsItsPanelAndGivesSavingBack) {

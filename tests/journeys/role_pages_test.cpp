@@ -15,7 +15,7 @@ class RoleJourney : public Journey {
     Click("Role/TopFunction/" + tab);
   }
 
-  // No equipment, points or models: attack 20, defence 10 and 100 HP.
+  // No equipment, points or models: attack 40, defence 20 and 200 HP, half of each from the pet.
   void PlayBare(const Edit& edit) {
     Play(1, [&](PlayerCopy& player, Bag& bag) {
       player.loger.modelLv3 = {};
@@ -50,9 +50,9 @@ TEST_F(RoleJourney, PointsRaiseTheAttributes) {
   }
   ExpectTip("当前可分配的点数为：1");
   EXPECT_EQ(Text("Role/ChangePoint/Tip"), "当前可分配属性点：1");
-  EXPECT_FLOAT_EQ(Player().attackAtt, 20 + 5 * 2);
-  EXPECT_FLOAT_EQ(Player().maxHpAtt, 100 + 3 * 10);
-  EXPECT_FLOAT_EQ(Player().defenceAtt, 10 + 1);
+  EXPECT_FLOAT_EQ(Player().attackAtt, 40 + 5 * 2);
+  EXPECT_FLOAT_EQ(Player().maxHpAtt, 200 + 3 * 10);
+  EXPECT_FLOAT_EQ(Player().defenceAtt, 20 + 1);
   Click("Role/ChangePoint/Return");
   EXPECT_TRUE(Shown("Model/LoadModel"));
 }
@@ -99,7 +99,7 @@ TEST_F(RoleJourney, PrestigeEarnsOnePostAPressAndIsKept) {
   ExpectTip("你的威望不足");
   EXPECT_EQ(Text("TopUI/Title"), "正九品 主簿");
   EXPECT_EQ(Text("Role/JobPanel/Left/Text"), "当前官职：正九品\n攻击+4.00%\n防御+4.00%\n生命+4.00%");
-  EXPECT_FLOAT_EQ(Player().maxHpAtt, 104);
+  EXPECT_FLOAT_EQ(Player().maxHpAtt, 200 * 1.04f);
 
   Run([] { Player().jobQuality = 9999; });
   Open("Job");
@@ -124,7 +124,7 @@ TEST_F(RoleJourney, BooksTakeFragmentsUpToTheirTop) {
   Click("Role/HeartPanel/BOOK9/Button");
   ExpectTip("不足，无法升级101950/108000");
   Click("DownFunction/Role");
-  EXPECT_FLOAT_EQ(Player().attackAtt, 20 + 1800 * 2);
+  EXPECT_FLOAT_EQ(Player().attackAtt, 40 + 1800 * 2);
 }
 
 TEST_F(RoleJourney, TheBlessingPageSignsInAndSwitchesTheHangUpPrivilege) {
@@ -159,7 +159,7 @@ TEST_F(RoleJourney, StackedConfirmationsBuyOneVipLevel) {
   Dismiss();
   EXPECT_EQ(Player().vip, 1);
   EXPECT_EQ(Player().lingshi, 5'000'000);
-  EXPECT_FLOAT_EQ(Player().maxHpAtt, 101);
+  EXPECT_FLOAT_EQ(Player().maxHpAtt, 200 * 1.01f);
   Look("vip");
 
   Click(upgrade);
