@@ -25,7 +25,7 @@ JingJie NearestRealm(int id, const LoadConfig& tables) {
 }  // namespace
 
 VipPerks VipPerksAt(int vip) {
-  constexpr VipPerks kPerks[] = {{0, 500, 720, 5},      {0.01f, 525, 780, 4.9f},  {0.02f, 555, 840, 4.8f},
+  constexpr VipPerks kPerks[] = {{0, 500, 720, 5},         {0.01f, 525, 780, 4.9f},  {0.02f, 555, 840, 4.8f},
                                  {0.03f, 590, 900, 4.6f},  {0.04f, 630, 1020, 4.4f}, {0.06f, 675, 1200, 4.1f},
                                  {0.08f, 725, 1380, 3.8f}, {0.10f, 780, 1620, 3.4f}, {0.12f, 840, 1980, 3}};
   return ByLevel(kPerks, vip);

@@ -102,8 +102,8 @@ class HeadIcon : public Script {
 
   void TryExchangeCharacter(int modelIndex, int requiredCount, const std::string& characterName) {
     if (ModelLevel(modelIndex) != 0 || Held(item_id::kFashionShard) < requiredCount) return;
-    const std::string offer =
-        fmt::format("背包中的时装碎片已经达到{0}\n是否消耗时装碎片{0}\n兑换新角色：{1}", requiredCount, characterName);
+    const std::string offer = fmt::format("背包中的时装碎片已经达到{0}\n是否消耗时装碎片{0}\n兑换新角色：{1}",
+                                          requiredCount, characterName);
     Confirm(offer, [this, modelIndex, requiredCount] {
       if (ModelLevel(modelIndex) != 0) return;
       if (!PayItem(item_id::kFashionShard, requiredCount)) {
@@ -129,7 +129,8 @@ class HeadIcon : public Script {
       slot.SetSelected(slot.Name() == Player().loger.model);
       slot.SetOnClick([index, name = slot.Name()] { OfferModel(index, name); });
       slot.Child(0).SetText(fmt::format("Lv{}{}", level, getNick(index)));
-      slot.Child(1).SetText(level < kModelTopLevel ? fmt::format("升级 {}碎片", ModelLevelCost(level)) : kAtTop);
+      slot.Child(1).SetText(level < kModelTopLevel ? fmt::format("升级 {}碎片", ModelLevelCost(level))
+                                                   : kAtTop);
       slot.Child(1).SetOnClick([this, index] { UpGradeRole(index); });
       slot.Find("Bonus").SetText(fmt::format("攻防血+{}%", BonusPercent(index)));
       if (Player().loger.showmode) PutModel(slot.Find("Figure"), "AModel/", slot.Name());

@@ -26,7 +26,8 @@ class WuXuePanel : public Script {
       const Node book = Book(index);
       book.Find("Text").SetText(MartialBookLabel(index, level));
       book.Find("Cost").SetText(
-          atTop ? kAtTop : fmt::format("升级消耗 <color={}>{}</color>", held >= cost ? "green" : "red", cost));
+          atTop ? kAtTop
+                : fmt::format("升级消耗 <color={}>{}</color>", held >= cost ? "green" : "red", cost));
       book.Find("Button").SetText(atTop ? kAtTop : "参悟");
     }
   }
@@ -38,7 +39,8 @@ class WuXuePanel : public Script {
     const int cost = MartialBookCost(lv);
     const std::int64_t held = Held(item_id::kManualFragment);
     if (held < cost) {
-      ShowTip(fmt::format("<color=green>秘籍残页</color>不足，无法升级{}/{}\n关卡等级大于1000时离线可获得", held, cost));
+      ShowTip(fmt::format("<color=green>秘籍残页</color>不足，无法升级{}/{}\n关卡等级大于1000时离线可获得",
+                          held, cost));
     } else if (lv >= kMartialBookTopLevel) {
       ShowTip("该秘籍已经升到满级");
     } else if (PayItem(item_id::kManualFragment, cost)) {

@@ -78,9 +78,11 @@ class PetPanel : public Script {
   void LevelUp() {
     int steps = 0;
     std::optional<int> cost = kPet.Cost();
-    for (; steps < kStepsPerPress && kPet.Step(); ++steps, cost = kPet.Cost()) AddTo(Player().pet.reduce, *cost);
+    for (; steps < kStepsPerPress && kPet.Step(); ++steps, cost = kPet.Cost())
+      AddTo(Player().pet.reduce, *cost);
     if (steps == 0) {
-      ShowTip(cost ? fmt::format("需要{}/{}枚宠物升级丹\n关卡等级大于200时离线可获得", kPet.Funds(), *cost) : kAtTop);
+      ShowTip(cost ? fmt::format("需要{}/{}枚宠物升级丹\n关卡等级大于200时离线可获得", kPet.Funds(), *cost)
+                   : kAtTop);
     }
     SaveLocally();
     RefreshTopBar();
@@ -90,18 +92,22 @@ class PetPanel : public Script {
   void WriteAttributes() const {
     const auto shown = [](PetColumn column) { return kPet.Current().Int64(column) + kDisplayOffset; };
     Find("AttPanel/LeftAtt")
-        .SetText(fmt::format("等级：{}\n攻击：{}\n真实伤害：{}", kPet.Level(), shown(kAttack), shown(kTrueHit)));
+        .SetText(
+            fmt::format("等级：{}\n攻击：{}\n真实伤害：{}", kPet.Level(), shown(kAttack), shown(kTrueHit)));
     Find("AttPanel/RightAtt")
-        .SetText(fmt::format("昵称：{}\n防御：{}\n生命：{}", Player().pet.nick, shown(kDefence), shown(kMaxHp)));
+        .SetText(
+            fmt::format("昵称：{}\n防御：{}\n生命：{}", Player().pet.nick, shown(kDefence), shown(kMaxHp)));
     Find("SkillPanel/TrueHit").SetText(fmt::format("真实伤害：{}", shown(kTrueHit)));
   }
 
   void WriteNextLevel() const {
-    const auto gain = [](PetColumn column) { return kPet.Next().Int64(column) - kPet.Current().Int64(column); };
+    const auto gain = [](PetColumn column) {
+      return kPet.Next().Int64(column) - kPet.Current().Int64(column);
+    };
     const std::optional<int> cost = kPet.Cost();
     const Node page = Find("AttPanel");
-    page.Find("Next").SetText(cost ? fmt::format("下一级　攻击+{}　防御+{}　生命+{}　真实伤害+{}", gain(kAttack),
-                                                 gain(kDefence), gain(kMaxHp), gain(kTrueHit))
+    page.Find("Next").SetText(cost ? fmt::format("下一级　攻击+{}　防御+{}　生命+{}　真实伤害+{}",
+                                                 gain(kAttack), gain(kDefence), gain(kMaxHp), gain(kTrueHit))
                                    : kAtTop);
     page.Find("Tip").SetText(cost ? fmt::format("升级消耗宠物升级丹：{}", *cost) : kAtTop);
     DrawGauge(page.Find("Gauge"), kPet.Funds(), cost);

@@ -24,9 +24,11 @@ class Job : public Script {
   void OnShow() override {
     const PlayerCopy& player = Player();
     const std::optional<int> needed = PrestigeNeeded();
-    std::string progress = fmt::format("角色每击杀1个怪物可获得1点威望，威望可兑换官职，当前累计击杀怪物\n{}/{}",
-                                       player.Kills(), needed ? std::to_string(*needed) : kAtTop);
-    if (HelloBmob2::IsEditorVersion()) progress += fmt::format("在线击杀{}离线击杀{}", player.killdog, player.killoff);
+    std::string progress =
+        fmt::format("角色每击杀1个怪物可获得1点威望，威望可兑换官职，当前累计击杀怪物\n{}/{}", player.Kills(),
+                    needed ? std::to_string(*needed) : kAtTop);
+    if (HelloBmob2::IsEditorVersion())
+      progress += fmt::format("在线击杀{}离线击杀{}", player.killdog, player.killoff);
 
     Find("Title").SetText(player.jobTitle);
     Find("Introduce/Text").SetText(progress);

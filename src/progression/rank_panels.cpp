@@ -36,27 +36,33 @@ constexpr Rank kBody{
     .displayOffset = 4,
     .bonuses = {{{"攻击"}, {"防御"}, {"生命"}, {"力量"}, {"体力"}, {"耐力"}}}};
 
-constexpr Rank kMilitary{
-    .track = {.track = kMilitaryTrack,
-              .level = [](PlayerCopy& p) -> int& { return p.junxie; },
-              .points = [](PlayerCopy& p) -> int& { return p.loger.dpmCurScore; }},
-    .name = "军衔",
-    .currency = "战功",
-    .oneKeySteps = 10,
-    .displayOffset = 2,
-    .bonuses = {
-        {{"攻击"}, {"防御"}, {"力量"}, {"耐力"}, {"攻击加成", Bonus::Fraction}, {"最终伤害", Bonus::Fraction}}}};
+constexpr Rank kMilitary{.track = {.track = kMilitaryTrack,
+                                   .level = [](PlayerCopy& p) -> int& { return p.junxie; },
+                                   .points = [](PlayerCopy& p) -> int& { return p.loger.dpmCurScore; }},
+                         .name = "军衔",
+                         .currency = "战功",
+                         .oneKeySteps = 10,
+                         .displayOffset = 2,
+                         .bonuses = {{{"攻击"},
+                                      {"防御"},
+                                      {"力量"},
+                                      {"耐力"},
+                                      {"攻击加成", Bonus::Fraction},
+                                      {"最终伤害", Bonus::Fraction}}}};
 
-constexpr Rank kHonour{
-    .track = {.track = kHonourTrack,
-              .level = [](PlayerCopy& p) -> int& { return p.rongyuLV; },
-              .points = [](PlayerCopy& p) -> int& { return p.rongyu; }},
-    .name = "荣誉",
-    .currency = "荣誉值",
-    .oneKeySteps = 10,
-    .displayOffset = 1,
-    .bonuses = {
-        {{"攻击"}, {"生命"}, {"力量"}, {"体力"}, {"所有属性", Bonus::Decimal}, {"生命加成", Bonus::Fraction}}}};
+constexpr Rank kHonour{.track = {.track = kHonourTrack,
+                                 .level = [](PlayerCopy& p) -> int& { return p.rongyuLV; },
+                                 .points = [](PlayerCopy& p) -> int& { return p.rongyu; }},
+                       .name = "荣誉",
+                       .currency = "荣誉值",
+                       .oneKeySteps = 10,
+                       .displayOffset = 1,
+                       .bonuses = {{{"攻击"},
+                                    {"生命"},
+                                    {"力量"},
+                                    {"体力"},
+                                    {"所有属性", Bonus::Decimal},
+                                    {"生命加成", Bonus::Fraction}}}};
 
 class RankPanel : public Script {
  public:
@@ -74,7 +80,8 @@ class RankPanel : public Script {
     WriteRank(Find("New"), "下级", track.Next());
     if (!cost) Find("New/Text").SetText(kAtTop);
     Find("Title").SetText(fmt::format("{} {} 阶", rank_.name, track.Current().View(0)));
-    Find("New/Tip").SetText(cost ? fmt::format("升级消耗{}：{}/{}", rank_.currency, track.Funds(), *cost) : kAtTop);
+    Find("New/Tip").SetText(cost ? fmt::format("升级消耗{}：{}/{}", rank_.currency, track.Funds(), *cost)
+                                 : kAtTop);
     DrawGauge(Find("New/Gauge"), track.Funds(), cost);
     Find("Sure").SetText(cost ? "升级" : kAtTop);
   }

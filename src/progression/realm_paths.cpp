@@ -57,7 +57,8 @@ void DrawPillPrice(Node price, const char* pill, int count) {
 
 void RoleJingJie::BindPaths() {
   Find("WuShen/Return_01").OnClick([this] {
-    Confirm("是否选择<color=red>先悟神再升级</color>\n选择之后无法变更，请谨慎选择", [this] { ChooseEnlightenment(); });
+    Confirm("是否选择<color=red>先悟神再升级</color>\n选择之后无法变更，请谨慎选择",
+            [this] { ChooseEnlightenment(); });
   });
   Find("WuShen/Return_02").OnClick([this] {
     Confirm(
@@ -187,20 +188,21 @@ void RoleJingJie::ShowEnlightened() {
 }
 
 void RoleJingJie::OfferShunTian() {
-  Confirm("确定要成为<color=red>顺天神相</color>吗？\n成为顺天神相后大道会助你光速升级到450级并且立即获得顺天神相的加成",
-          [this] {
-            JJAtt& state = Player().jatt;
-            if (Contains(state.jjList, kShunTianAspect) || Contains(state.jjList, kNiTianAspect)) {
-              ShowTip("你已窥得天机，无需再找我");
-              return;
-            }
-            Player().AddJJLV(realm::kGodAspect);
-            Player().AddJJLV(kShunTianAspect);
-            state.shenxiang = kShunTianAspect;
-            Find("ShunTianButton").Hide();
-            Find("TuPo").Show();
-            ShunTianLVUP();
-          });
+  Confirm(
+      "确定要成为<color=red>顺天神相</color>吗？\n成为顺天神相后大道会助你光速升级到450级并且立即获得顺天神相的加成",
+      [this] {
+        JJAtt& state = Player().jatt;
+        if (Contains(state.jjList, kShunTianAspect) || Contains(state.jjList, kNiTianAspect)) {
+          ShowTip("你已窥得天机，无需再找我");
+          return;
+        }
+        Player().AddJJLV(realm::kGodAspect);
+        Player().AddJJLV(kShunTianAspect);
+        state.shenxiang = kShunTianAspect;
+        Find("ShunTianButton").Hide();
+        Find("TuPo").Show();
+        ShunTianLVUP();
+      });
 }
 
 void RoleJingJie::ShunTianLVUP() {

@@ -107,8 +107,7 @@ void UIManager2::SelectionDownFunction(const std::string& nowselect) {
 }
 
 void UIManager2::CloseRolePanel() {
-  for (const char* panel : kRolePanels)
-    Find("Role").TryFind(panel).Hide();  // PENDING(lead): Find, once all exist
+  for (const char* panel : kRolePanels) Find("Role").Find(panel).Hide();
 }
 
 void UIManager2::WelCome() {

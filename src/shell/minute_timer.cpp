@@ -59,8 +59,8 @@ Task HelloBmob2::LateQuit() {
 }
 
 void HelloBmob2::OnQuit() {
-  // A batch that is cut short keeps what it has done; a level rush can only be had once, so it counts whole or
-  // not at all.
+  // A batch that is cut short keeps what it has done; a level rush can only be had once, so it counts whole
+  // or not at all.
   Knapsack2::instance->save = savecloudgame;
   SaveLocally();
 }

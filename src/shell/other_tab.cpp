@@ -80,11 +80,6 @@ constexpr Altar kHiddenWeapon{
     "DongFuPanel/ShenZhuang/AnQiLV", slot::kHiddenWeapon, &Equipment2::CreatAnQi,
     "180级开放暗器，暗器可以从商店或者破灭之劫秘境第四阶段的BOSS获得空冥石后点击装备界面的暗器进行兑换"};
 
-// PENDING(activities): Find in place of TryFind, once all thirteen top panels are in shell/other.xml
-Node Panel(const Other2& tab, std::string_view name) {
-  return tab.node().TryFind(name);
-}
-
 void Enter(Other2& tab, const Door& door) {
   if (Player().lv < door.level) {
     ShowTip(door.refusal);
@@ -94,7 +89,7 @@ void Enter(Other2& tab, const Door& door) {
   if (door.way == Way::Alone) {
     tab.OpenTop(door.panel);
   } else {
-    Panel(tab, door.panel).Show();
+    tab.Find(door.panel).Show();
   }
 }
 
@@ -135,8 +130,8 @@ void Other2::OnCreate() {
 }
 
 void Other2::OpenTop(const std::string& state) {
-  for (const char* name : kTopPanels) Panel(*this, name).Hide();
-  Panel(*this, state).Show();
+  for (const char* name : kTopPanels) Find(name).Hide();
+  Find(state).Show();
   for (const Door& door : kTabs) Find(door.button).SetSelected(door.panel == state);
   WriteNotes(*this);
 }

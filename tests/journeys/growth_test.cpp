@@ -86,7 +86,8 @@ TEST_F(GrowthJourney, TheTopOfATrackCostsNothingAndLevelsBeyondItShowTheLastRow)
   PlayBare([](PlayerCopy& player, Bag& bag) {
     player.QuenchedBody = Tables().qb.LastIndex();
     player.loger.chibangLV = player.qinglong.LV = player.pet.level = 99'999;
-    for (const char* item : {item_id::kBodyEssence, item_id::kFeather, item_id::kDragonCrystal, item_id::kPetPill}) {
+    for (const char* item :
+         {item_id::kBodyEssence, item_id::kFeather, item_id::kDragonCrystal, item_id::kPetPill}) {
       Stock(bag, item, kPlenty);
     }
   });

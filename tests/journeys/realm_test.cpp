@@ -100,7 +100,8 @@ class RealmJourney : public Journey {
     EXPECT_EQ(Text(kPanel + "TitleList/ShenXiang"), "逆天神相");
   }
 
-  // The attack of a bare character with nothing but its realm: 20 of its own and 20 of the pet, times the realm's factor.
+  // The attack of a bare character with nothing but its realm: 20 of its own and 20 of the pet, times the
+  // realm's factor.
   float BareAttack() {
     PlayerCopy bare;
     bare.lv = Player().lv;

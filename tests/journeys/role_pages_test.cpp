@@ -44,7 +44,8 @@ TEST_F(RoleJourney, PointsRaiseTheAttributes) {
   Click("Role/RolePanle/ChangePoint");
   Look("points");
   EXPECT_EQ(Text("Role/ChangePoint/HP/InputField"), "10");
-  for (const auto& [row, typed] : {std::pair{"Attack", "5"}, {"HP", "3"}, {"Defence", "abc"}, {"Attack", "2"}}) {
+  for (const auto& [row, typed] :
+       {std::pair{"Attack", "5"}, {"HP", "3"}, {"Defence", "abc"}, {"Attack", "2"}}) {
     Type(fmt::format("Role/ChangePoint/{}/InputField", row), typed);
     Click(fmt::format("Role/ChangePoint/{}/Sure", row));
   }
@@ -60,7 +61,8 @@ TEST_F(RoleJourney, PointsRaiseTheAttributes) {
 TEST_F(RoleJourney, SkillsAreOrderedStoredAndLevelled) {
   const std::string page = "Role/SkillPanel/";
   Play(100, [](PlayerCopy& player, Bag& bag) {
-    player.skilllist = {{{item_id::kSwordArt, 12}, {item_id::kHeavensWrath, 3}, {item_id::kGrowingCourage, 1}}};
+    player.skilllist = {
+        {{item_id::kSwordArt, 12}, {item_id::kHeavensWrath, 3}, {item_id::kGrowingCourage, 1}}};
     Stock(bag, item_id::kHeavensWrathPage, 30);
   });
   Open("Skill");
@@ -129,7 +131,9 @@ TEST_F(RoleJourney, BooksTakeFragmentsUpToTheirTop) {
 
 TEST_F(RoleJourney, TheBlessingPageSignsInAndSwitchesTheHangUpPrivilege) {
   const std::string page = "Role/ZhuFuPanel/";
-  Play(100, [](PlayerCopy& player, Bag&) { player.loger.goldCard = player.loger.GemCard = player.loger.MaxCard = 9; });
+  Play(100, [](PlayerCopy& player, Bag&) {
+    player.loger.goldCard = player.loger.GemCard = player.loger.MaxCard = 9;
+  });
   Open("ZhuFu");
   Look("blessings");
   EXPECT_THAT(Text(page + "Introduce/Text"), HasSubstr("活动经验加成：100%【新区福利】"));

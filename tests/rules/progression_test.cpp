@@ -3,6 +3,7 @@
 
 #include "core/item_ids.hpp"
 #include "core/player.hpp"
+#include "core/text.hpp"
 #include "progression/rules/attribute_points.hpp"
 #include "progression/rules/blessings.hpp"
 #include "progression/rules/martial_books.hpp"
@@ -51,7 +52,8 @@ TEST(Realm, EveryStepAnnouncesWhatItsRowReallyAdds) {
 TEST(Realm, FewerThanTenPointsAreGrantedWithoutAWord) {
   PlayerCopy player;
   const JingJie next{.title = "甲", .id = 2};
-  EXPECT_EQ(BreakThrough(player, {.id = 1, .signPoint = 9}, next), "突破成功！\n当前境界为<color=red>甲</color>");
+  EXPECT_EQ(BreakThrough(player, {.id = 1, .signPoint = 9}, next),
+            "突破成功！\n当前境界为<color=red>甲</color>");
   EXPECT_THAT(BreakThrough(player, {.id = 1, .signPoint = 10}, next), HasSubstr("获得10可分配属性点"));
   EXPECT_EQ(player.canSignPoint, 19);
 }
@@ -79,8 +81,8 @@ TEST(Realm, NiTianTakesExactlyOnePillAndLevelFiveHundred) {
 }
 
 TEST(Skills, CostsAtTheEndsOfEachBand) {
-  const std::pair<int, int> costs[] = {{0, 999},    {1, 10},      {6, 70},      {20, 1010},   {21, 1300},
-                                       {30, 4000},  {31, 4500},   {49, 13'500}, {50, 15'000}, {60, 30'000},
+  const std::pair<int, int> costs[] = {{0, 999},     {1, 10},      {6, 70},      {20, 1010},   {21, 1300},
+                                       {30, 4000},   {31, 4500},   {49, 13'500}, {50, 15'000}, {60, 30'000},
                                        {61, 32'000}, {88, 86'000}, {101, 999}};
   for (const auto& [level, cost] : costs) EXPECT_EQ(SkillPageCost(level), cost) << level;
 }
@@ -103,14 +105,16 @@ TEST(Skills, HeavensWrathWaitsForTheCopyLadderAndStopsAtFifty) {
 TEST(Skills, DescriptionsCountEachSkillsOwnExtraLevels) {
   PlayerCopy player;
   player.skillMoreLv = {2, 0, 5};
-  EXPECT_THAT(GetSkillIntroduce({item_id::kHeavensWrath, 3}, player, ShippedTables()), HasSubstr("总血量2.5%"));
+  EXPECT_THAT(GetSkillIntroduce({item_id::kHeavensWrath, 3}, player, ShippedTables()),
+              HasSubstr("总血量2.5%"));
   EXPECT_THAT(GetSkillIntroduce({item_id::kSwordArt, 3}, player, ShippedTables()), HasSubstr("造成190%"));
   EXPECT_EQ(GetSkillNick({item_id::kGrowingCourage, 3}, player), "Lv.3<color=red>+0</color>越战越勇");
 }
 
 TEST(AttributePoints, AnyTextAssignsItsNumberOrOnePointOrIsRefused) {
-  const std::pair<const char*, int> assigned[] = {{"5", 5},   {" 3 ", 3}, {"", 1}, {"-2", 1},          {"2.5", 1},
-                                                  {"三", 1}, {"6", 0},   {"0", 1}, {"99999999999", 0}};
+  const std::pair<const char*, int> assigned[] = {{"5", 5},  {" 3 ", 3}, {"", 1},
+                                                  {"-2", 1}, {"2.5", 1}, {"三", 1},
+                                                  {"6", 0},  {"0", 1},   {"99999999999", 0}};
   for (const auto& [typed, points] : assigned) {
     PlayerCopy player;
     player.canSignPoint = 5;
@@ -155,9 +159,10 @@ TEST(Blessings, TheSummaryListsOnlyTheCardsHeld) {
   player.loger.maxClosed2 = 790;
   LoadConfig tables;
   tables.ratelist = Table("0^^^^0^0&1^^^^0.05^0.025");
-  EXPECT_EQ(BlessingSummary(player, tables, 1.5f),
-            "累计签到：2天\n钻石月卡：3天\n注册时间：2025/03/10\n装备掉落：5.25%\n强化共鸣1级：经验+5%生命+2.5%\n"
-            "离线有效时间：13小时\n<color=green>活动经验加成：150%</color>");
+  EXPECT_EQ(
+      BlessingSummary(player, tables, 1.5f),
+      "累计签到：2天\n钻石月卡：3天\n注册时间：2025/03/10\n装备掉落：5.25%\n强化共鸣1级：经验+5%生命+2.5%\n"
+      "离线有效时间：13小时\n<color=green>活动经验加成：150%</color>");
 }
 
 TEST(Wardrobe, MisfiledIconsMoveAndOnlyListedFramesShow) {
@@ -173,7 +178,8 @@ TEST(Wardrobe, MisfiledIconsMoveAndOnlyListedFramesShow) {
 }
 
 TEST(Wardrobe, AModelsLevelsGetDearerEveryTen) {
-  EXPECT_THAT((std::array{ModelLevelCost(9), ModelLevelCost(10), ModelLevelCost(99)}), ElementsAre(3000, 3500, 7500));
+  EXPECT_THAT((std::array{ModelLevelCost(9), ModelLevelCost(10), ModelLevelCost(99)}),
+              ElementsAre(3000, 3500, 7500));
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ bool HasGrownInto(const PlayerCopy& player, const PetLook& look) {
 }
 
 std::string WayToGet(const PetLook& look) {
-  if (!look.box.empty()) return fmt::format("该宠物由<color=red>{}</color>第{}个开出", look.box, look.boxCount);
+  if (!look.box.empty())
+    return fmt::format("该宠物由<color=red>{}</color>第{}个开出", look.box, look.boxCount);
   return fmt::format(
       "宠物升级到<color=red>{}级</color>自动解锁，解锁之后需要<color=red>手动切换</color>至该形态才会有属性加成",
       look.level);

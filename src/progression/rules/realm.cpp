@@ -91,9 +91,8 @@ std::string_view PaidStepBonus(int stepId) {
 
 bool SummonHeartDemon(PlayerCopy& player, int accountAge) {
   if (player.cpp.maxHp >= kWorthyDemonHp) return false;
-  player.cpp = {.attack = player.attackAtt * 0.8f,
-                .defence = player.defenceAtt * 6.1f,
-                .maxHp = player.maxHpAtt * 10};
+  player.cpp = {
+      .attack = player.attackAtt * 0.8f, .defence = player.defenceAtt * 6.1f, .maxHp = player.maxHpAtt * 10};
   player.cppWin = {};
   player.SetXM(/*win=*/false, accountAge);
   return true;

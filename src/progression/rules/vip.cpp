@@ -12,10 +12,10 @@ namespace {
 std::string Benefits(int level) {
   const VipPerks perks = VipPerksAt(level);
   const VipPerks none = VipPerksAt(0);
-  return fmt::format("Vip{0}\n装备掉落+{1}%\n攻击+{2}%\n防御+{2}%\n生命+{2}%\n离线时间+{3}小时\n离线效率：{4}秒", level,
-                     (perks.dropChance - none.dropChance) * 100 / none.dropChance,
-                     FormatFixed(perks.statBonus * 100, 0), (perks.offlineMinutes - none.offlineMinutes) / 60,
-                     FormatGeneral(perks.secondsPerKill + 1));
+  return fmt::format(
+      "Vip{0}\n装备掉落+{1}%\n攻击+{2}%\n防御+{2}%\n生命+{2}%\n离线时间+{3}小时\n离线效率：{4}秒", level,
+      (perks.dropChance - none.dropChance) * 100 / none.dropChance, FormatFixed(perks.statBonus * 100, 0),
+      (perks.offlineMinutes - none.offlineMinutes) / 60, FormatGeneral(perks.secondsPerKill + 1));
 }
 
 }  // namespace
