@@ -26,7 +26,7 @@ class Outfit : public Journey {
       for (std::size_t i = 0; i < levels.size(); ++i) player.shenZhuang[i] = MakeShengZhuang(levels[i]);
     });
     Click("DownFunction/Role");
-    Run([] { At("Role/ShenZhuangPanle").Show(); });
+    Click("Role/TopFunction/ShenZhuang");
   }
 
   void Press(int index) { Click(Slot(index) + "ButtonNoText"); }
