@@ -136,6 +136,21 @@ TEST_F(SignIn, TheNewYearGreetingTakesTheTipsTitle) {
   Look("sign-in-greeting");
 }
 
+TEST_F(SignIn, ATaskPaysOnceBetweenTwoSignIns) {
+  Play(120, [](PlayerCopy& player, Bag&) { player.lingshi = 10'000'000; });
+  Click("Fight/Start");
+  const auto quickFight = [this] {
+    Click("Fight/Fighting/QuickFight");
+    Accept("快速战斗");
+    Dismiss();
+    return Held(item_id::kStarlightStone);
+  };
+  EXPECT_EQ(quickFight(), 1);
+  EXPECT_EQ(quickFight(), 1);
+  PressSign("签到成功");
+  EXPECT_EQ(quickFight(), 3) << "one more for the sign-in, one for the reopened task";
+}
+
 TEST_F(SignIn, TheDailyTasksLastUntilTheNextOne) {
   PlayFrom(DateTime(2025, 3, 13, 10), 120, [](PlayerCopy& player, Bag&) {
     player.loger.richang2.fuBen = false;
