@@ -1,7 +1,5 @@
-#include <algorithm>
-
+#include "activities/rules/sign_in.hpp"
 #include "core/player.hpp"
-#include "core/text.hpp"
 #include "net/login_role.hpp"
 #include "progression/rules/blessings.hpp"
 #include "shell/settings_panel.hpp"
@@ -23,11 +21,6 @@ void OfferHangUpSwitch() {
   ShowToast(kPrivilegeTerms);
 }
 
-bool SignedInToday() {
-  const std::string today = Today();
-  return std::ranges::any_of(Player().signlist, [&](const std::string& day) { return Contains(day, today); });
-}
-
 // The player's standing benefits on one page, with the sign-in, the membership and the hang-up privilege.
 class ZhuFuPanel : public Script {
  public:
@@ -44,7 +37,7 @@ class ZhuFuPanel : public Script {
     float eventExp = Notice().moreExp;
     LoginRole::instance->MoreExp(Player().lv, eventExp);
     Find("VIPPanel").Hide();
-    Find("Sign/Text").SetText(SignedInToday() ? "已签到" : "可签到");
+    Find("Sign/Text").SetText(HasSignedIn(Player(), Now()) ? "已签到" : "可签到");
     Find("HangVip").SetText(Player().loger.hangvip ? "当前挂机特权：开" : "当前挂机特权：关");
     Find("Introduce/Text").SetText(BlessingSummary(Player(), Tables(), eventExp));
   }
