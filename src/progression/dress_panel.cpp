@@ -126,7 +126,7 @@ class HeadIcon : public Script {
       const int level = ModelLevel(index);
       slot.SetActive(level != 0);
       if (level == 0) continue;
-      slot.SetSelected(slot.Name() == Player().loger.model);
+      slot.SetSelected(slot.Name() == ModelOnShow(Player().loger));
       slot.SetOnClick([index, name = slot.Name()] { OfferModel(index, name); });
       slot.Child(0).SetText(fmt::format("Lv{}{}", level, getNick(index)));
       slot.Child(1).SetText(level < kModelTopLevel ? fmt::format("升级 {}碎片", ModelLevelCost(level))

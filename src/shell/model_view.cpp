@@ -4,6 +4,7 @@
 
 #include "core/player.hpp"
 #include "core/text.hpp"
+#include "progression/rules/wardrobe.hpp"
 #include "progression/wings.hpp"
 #include "shell/hello_bmob.hpp"
 
@@ -115,7 +116,7 @@ void HelloBmob2::InitModel() {
 }
 
 void HelloBmob2::LoadModel() {
-  PutModel(Find("Model/LoadModel"), "AModel/", Player().loger.model);
+  PutModel(Find("Model/LoadModel"), "AModel/", ModelOnShow(Player().loger));
   if (!Player().loger.showmode) SetModelShown(false);
 }
 

@@ -262,6 +262,7 @@ TEST_F(GrowthJourney, ShardsBuyAndLevelModels) {
   PlayBare([](PlayerCopy& player, Bag& bag) {
     player.vip = 8;
     player.loger.modelLv3 = {1, 1};
+    player.loger.model = "../gone";
     Stock(bag, item_id::kFashionShard, 53'000);
   });
   Open("DongFuPanel/Shop/DressUp");

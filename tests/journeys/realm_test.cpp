@@ -145,6 +145,7 @@ TEST_F(RealmJourney, TheEnlightenFirstPathLeadsToNiTian) {
   EXPECT_FLOAT_EQ(BareAttack(), 40 * 1.15f);
 
   Press("TitleList/WuShenJingJie");
+  Wait(2.5);
   Look("realm_enlightened");
   Press("WuShenShow/TuPoNeiLi");
   ClimbFromInnerBreathToNiTian();

@@ -36,6 +36,13 @@ TEST_F(RoleJourney, LockedTabsSayWhatOpensThem) {
   Open("ShenZhuang");
   ExpectTip("逆天神相");
   EXPECT_TRUE(Shown("Model/LoadModel"));
+
+  Open("Avtive");
+  EXPECT_TRUE(Shown("Role/AvtivePanel") && !Shown("Model/LoadModel"));
+  Run([] { Player().jatt.shenxiang = kNiTianAspect; });
+  Click("Role/TopFunction/ShenZhuang");
+  EXPECT_TRUE(Shown("Role/ShenZhuangPanle") && Shown("Model/LoadModel") && !Shown("Role/AvtivePanel"));
+  Look("role_outfit");
 }
 
 TEST_F(RoleJourney, PointsRaiseTheAttributes) {

@@ -14,19 +14,24 @@ namespace stillpeak {
 namespace {
 
 struct Model {
+  std::string_view name;  // of its file
   std::string_view nick;
   int price = 0;
 };
 
-constexpr Model kModels[] = {{"浩宇"},          {"小樱"},          {"芽衣", 10'000},  {"绫香", 50'000},
-                             {"优子", 100'000}, {"亚美", 150'000}, {"丽奈", 200'000}, {"梦菲", 250'000},
-                             {"卡轮", 300'000}, {"雪莉"}};
+constexpr Model kModels[] = {
+    {"HaoYu", "浩宇"},          {"XiaoYing", "小樱"},
+    {"YaYi", "芽衣", 10'000},   {"LingXiang", "绫香", 50'000},
+    {"YouZi", "优子", 100'000}, {"YaMei", "亚美", 150'000},
+    {"LiNa", "丽奈", 200'000},  {"MengFei", "梦菲", 250'000},
+    {"KaLun", "卡轮", 300'000}, {"XueLi", "雪莉"},
+};
 
 constexpr std::string_view kMisfiledIcons[] = {"20",  "120", "220", "320", "325", "330",
                                                "335", "340", "425", "430", "435", "440"};
 
 Model ModelAt(int index) {
-  return index >= 0 && index < std::ssize(kModels) ? kModels[index] : Model{"小明"};
+  return index >= 0 && index < std::ssize(kModels) ? kModels[index] : Model{.nick = "小明"};
 }
 
 void DropRepeats(std::vector<std::string>& ids) {
@@ -35,6 +40,11 @@ void DropRepeats(std::vector<std::string>& ids) {
 }
 
 }  // namespace
+
+std::string ModelOnShow(const LogSetting2& log) {
+  const bool known = std::ranges::count(kModels, std::string_view(log.model), &Model::name) > 0;
+  return known ? log.model : LogSetting2().model;
+}
 
 std::string_view ModelNick(int index) {
   return ModelAt(index).nick;

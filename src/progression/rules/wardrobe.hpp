@@ -13,6 +13,8 @@ struct LogSetting2;
 inline constexpr int kModelTopLevel = 100;
 inline constexpr int kVipModel = 9;  // the gift of the top VIP level
 
+// The chosen model; a newcomer's stands in for one that this version lacks.
+std::string ModelOnShow(const LogSetting2& log);
 // The name of the model with this index into LogSetting2::modelLv3.
 std::string_view ModelNick(int index);
 // Fashion shards that buy the model; 0 for one that cannot be bought.
