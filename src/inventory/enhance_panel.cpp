@@ -91,7 +91,6 @@ void EnhanceEquipment::Init(const Item2* bless, bool init) {
 void EnhanceEquipment::DrawOffer() const {
   const int level = Level();
   DrawEquipment(Find("Panel/Cell"), Knapsack2::instance->curE);
-  Find("Panel/Cell/Nick").Hide();
   DrawStep(Find("Panel/Now"), level);
   DrawStep(Find("Panel/Next"), LevelOnSuccess(level, BlessingUseMax()));
 

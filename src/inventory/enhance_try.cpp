@@ -15,7 +15,6 @@ namespace stillpeak {
 namespace {
 
 constexpr int kOnlineFromLevel = 25;
-constexpr int kDaysOnDevice = 3;  // before those levels may be tried after a login
 constexpr int kWindowsCap = 15;
 constexpr char kWindowsRefusal[] = "强化已达上限，手机登陆可解锁";
 constexpr float kLockSeconds = 0.1f;
@@ -42,11 +41,9 @@ std::string Report(EnhanceOutcome outcome, int before, int after, std::string_vi
 }  // namespace
 
 void EnhanceEquipment::PressSure() {
-  if (Level() < kOnlineFromLevel) {
-    Start(Enhance());
-  } else if (Player().loger.bug5 < kDaysOnDevice) {
-    ShowTip("每次登陆一个新设备后，需要在新设备上签到3天才能进行此操作");
-  } else if (HelloBmob2::ISPC()) {
+  if (Level() < kOnlineFromLevel) return Start(Enhance());
+  if (RefuseOnNewDevice()) return;
+  if (HelloBmob2::ISPC()) {
     ShowTip(kWindowsRefusal);
   } else {
     Start(EnhanceOnline());

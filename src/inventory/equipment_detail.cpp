@@ -93,7 +93,6 @@ void BindEquipmentDetail(Knapsack2& bag) {
 
 void DrawShownPiece(const Knapsack2& bag) {
   DrawEquipment(bag.showequip.Find("Cell"), bag.curE);
-  bag.showequip.Find("Cell/Nick").Hide();
   const int stars = std::min(bag.curE.star, kMaxStars);
   bag.showequip.Find("Star").SetPicture(stars > 0 ? fmt::format("UI/StarQuality/{}", stars) : "");
 }

@@ -126,7 +126,6 @@ class GemShow : public Script {
     panel.Find("Image/Title_2").SetText(LevelText(upgrade, /*isNext=*/true));
     panel.Find("Image/Title_3").SetText(CostText(upgrade) + upgrade.footnote);
     DrawItem(panel.Find("Image/Cell"), upgrade.material);
-    panel.Find("Image/Cell/Nick").Hide();
     panel.Find("Image/Sure").SetOnClick([this, &upgrade] { Raise(upgrade); });
     panel.Show();
   }

@@ -77,7 +77,6 @@ Node GemSet::List() const {
 void GemSet::Init() const {
   node().Show();
   DrawEquipment(Find("Cell"), Knapsack2::instance->curE);
-  Find("Cell/Nick").Hide();
   Find("Piece").SetText(GetQualityColor(Knapsack2::instance->curE));
   for (int gemindex = 1; gemindex <= kSocketCount; ++gemindex) DrawSocket(gemindex);
 }

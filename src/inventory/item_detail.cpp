@@ -24,7 +24,6 @@ void Describe(Knapsack2& bag, const Item2& item) {
 
   const Node panel = bag.showitem;
   DrawItem(panel.Find("Cell"), facts);
-  panel.Find("Cell/Nick").Hide();
   panel.Find("Title").SetText(fmt::format("{}*{}", HelloBmob2::GetQualityColor(facts), item.Count()));
   panel.Find("Title_01").SetText(Player().lv < facts.useLevel ? "<color=red>" + level + "</color>" : level);
   panel.Find("Content").SetText(facts.introduce);

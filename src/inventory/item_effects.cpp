@@ -1,6 +1,7 @@
 #include "inventory/item_effects.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "core/item_ids.hpp"
@@ -25,21 +26,21 @@ using enum UseOutcome;
 // The `shop` column tells real packs and money from look-alikes.
 constexpr int kShopOfMoney = 0;
 constexpr int kShopOfPacks = 3;
-constexpr int kDaysBeforeBlindBoxes = 3;  // on a new device
+
+// In the order of PackFamily.
+constexpr void (Knapsack2::*kPackOpeners[])(int) = {&Knapsack2::AddStrongGift, &Knapsack2::AddStrongTGGift,
+                                                    &Knapsack2::AddLiHeGift, &Knapsack2::AddShengZhuangGift,
+                                                    &Knapsack2::AddZhuLingGift};
 
 UseOutcome OpenPack(const Item2& item, ItemPack pack) {
   if (item.shop != kShopOfPacks) return Kept;
-  GiveItems(ContentsOf(pack));
+  std::invoke(kPackOpeners[static_cast<int>(pack.family)], *Knapsack2::instance, pack.level);
   ShowToast(AnnouncementOf(pack));
   return Repeat;
 }
 
 UseOutcome OpenFestivalBox(const Item2& item, bool isLast) {
-  if (Player().loger.bug5 < kDaysBeforeBlindBoxes) {
-    ShowTip("每次登陆一个新设备后，需要在新设备上签到3天才能进行此操作");
-    return Kept;
-  }
-  return MangHe::Open(isLast, item.nick) ? Repeat : Kept;
+  return !RefuseOnNewDevice() && MangHe::Open(isLast, item.nick) ? Repeat : Kept;
 }
 
 UseOutcome CashNote(const Item2& item) {

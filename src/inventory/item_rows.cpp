@@ -8,7 +8,6 @@ namespace stillpeak {
 
 void DrawCost(Node row, std::string_view id, int needed) {
   DrawItem(row.Find("Cell"), id);
-  row.Find("Cell/Nick").Hide();
   row.Find("Name").SetText(ItemName(id));
   const std::int64_t held = Held(id);
   row.Find("Stock").SetText(

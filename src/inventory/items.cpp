@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/load_config.hpp"
+#include "core/player.hpp"
 #include "engine/runtime.hpp"
 #include "inventory/knapsack.hpp"
 #include "shell/head_pictures.hpp"
@@ -12,6 +13,7 @@ namespace stillpeak {
 namespace {
 
 constexpr int kFrames = 5;
+constexpr int kDaysOnNewDevice = 3;
 constexpr const char* kUnknownPicture = "UI/Emblem/Chest";
 
 // An id that the game names must be in the catalogue; one that is not is a fault of the content.
@@ -64,6 +66,12 @@ bool PayItems(std::initializer_list<ItemStack> price) {
 
 bool PayItem(std::string_view id, int count) {
   return PayItems({ItemStack{id, count}});
+}
+
+bool RefuseOnNewDevice() {
+  const bool isNew = Player().loger.bug5 < kDaysOnNewDevice;
+  if (isNew) ShowTip("每次登陆一个新设备后，需要在新设备上签到3天才能进行此操作");
+  return isNew;
 }
 
 std::string ItemName(std::string_view id) {

@@ -27,6 +27,10 @@ void GiveItems(std::span<const ItemStack> reward);
 [[nodiscard]] bool PayItems(std::span<const ItemStack> price);
 [[nodiscard]] bool PayItems(std::initializer_list<ItemStack> price);
 
+// Games of chance stay shut for three sign-ins after a login on a new device, so that a download cannot
+// take back bad luck. True while that lasts, which it has told the player.
+bool RefuseOnNewDevice();
+
 // The name in its quality colour; the id stands in for a name that the catalogue lacks.
 std::string ItemName(std::string_view id);
 

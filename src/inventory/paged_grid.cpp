@@ -3,13 +3,13 @@
 namespace stillpeak {
 
 void PagedGrid::NextPage(std::size_t listSize) {
-  if (start_ + kCells >= listSize) return ShowToast("已经是最后一页了");
-  start_ += kCells;
+  if (start_ + maxBP >= listSize) return ShowToast("已经是最后一页了");
+  start_ += maxBP;
 }
 
 void PagedGrid::PreviousPage() {
-  if (start_ < kCells) return ShowToast("已经是第一页了");
-  start_ -= kCells;
+  if (start_ < maxBP) return ShowToast("已经是第一页了");
+  start_ -= maxBP;
 }
 
 void PagedGrid::Fill(Node panel, std::size_t listSize,
@@ -23,7 +23,7 @@ void PagedGrid::Fill(Node panel, std::size_t listSize,
     }
   }
   panel.Find("Empty").SetActive(start_ >= listSize);
-  panel.Find("Page").SetText(fmt::format("{}页", start_ / kCells + 1));
+  panel.Find("Page").SetText(fmt::format("{}页", start_ / maxBP + 1));
 }
 
 }  // namespace stillpeak

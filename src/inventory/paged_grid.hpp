@@ -11,7 +11,7 @@ namespace stillpeak {
 // only when the player turns it, so it can lie past the end of a list that has shrunk.
 class PagedGrid {
  public:
-  static constexpr std::size_t kCells = 42;
+  static constexpr std::size_t maxBP = 42;  // cells of a page
 
   // At either end these stay put and say so.
   void NextPage(std::size_t listSize);

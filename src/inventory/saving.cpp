@@ -7,6 +7,7 @@
 #include "inventory/rules/save_blobs.hpp"
 #include "net/login_role.hpp"
 #include "net/player_info.hpp"
+#include "net/rules/nick.hpp"
 #include "net/stored_login.hpp"
 #include "shell/hello_bmob.hpp"
 #include "shell/ui_manager.hpp"
@@ -63,8 +64,7 @@ void Knapsack2::InitNewGame(const std::string& pas) {
   PlayerCopy& player = Player();
   player = PlayerCopy();
   player.Init();
-  player.nick = HelloBmob2::GetNick();
-  player.nicklist += player.nick + "_";
+  GiveNick(player, HelloBmob2::GetNick());
   if (pas != kKeepLogin) StoreLogin(pas);
 
   save = true;

@@ -106,7 +106,6 @@ void Shop2::OpenBag(std::string curSelect) {
 void Shop2::Select(const Item2& item) {
   curItem = item;
   DrawItem(showitem.Find("Cell"), item);
-  showitem.Find("Cell/Nick").Hide();
   showitem.Find("Title").SetText(HelloBmob2::GetQualityColor(item));
   showitem.Find("Price").SetText(ConvertNum0(static_cast<float>(item.LSprice)) + "K币");
   showitem.Find("Content").SetText(item.introduce);

@@ -69,7 +69,7 @@ void LoginRole::IsLogin(bool login) {
     LoginIEnumerator2(false);
   } else {
     At("CreatRole").Show();
-    HelloBmob2::instance->pass = 1;
+    HelloBmob2::instance->pass = kPassNewRole;
   }
 }
 

@@ -32,10 +32,6 @@ void ShowPendingTip(const std::string& text) {
   ShowFirmTip(LoginRole::pstip());
 }
 
-std::optional<PlayerCopy> ReadPlayerBlob(const std::string& blob) {
-  return FromJson<PlayerCopy>(EncryptionCode::DecompressString1(blob).value_or(""));
-}
-
 template <class Record>
 bool IsSoundList(const std::string& blob) {
   const std::optional<DecodedList<Record>> list = DecodeList<Record>(blob);
@@ -44,8 +40,9 @@ bool IsSoundList(const std::string& blob) {
 
 // The device's save never replaces one that is further on in both level and experience, or unreadable.
 bool MayReplace(const std::string& storedBlob) {
-  if (storedBlob.empty()) return true;
-  const std::optional<PlayerCopy> stored = ReadPlayerBlob(storedBlob);
+  const std::optional<std::string> text = EncryptionCode::DecompressString1(storedBlob);
+  if (text == "") return true;
+  const std::optional<PlayerCopy> stored = FromJson<PlayerCopy>(text.value_or(""));
   if (!stored) return false;
   if (stored->lv <= Player().lv || stored->exp <= Player().exp) return true;
 
@@ -123,7 +120,7 @@ PGSave DescribedSave(std::string pl, std::string eq, std::string ba, const PGDat
 
 Download TakeCloudSave(const PGData& reply, DownloadFrom from) {
   const PlayerData& stored = reply.roleInfo;
-  std::optional<PlayerCopy> player = ReadPlayerBlob(stored.playerData1);
+  auto player = FromJson<PlayerCopy>(EncryptionCode::DecompressString1(stored.playerData1).value_or(""));
   if (!player || !IsSoundList<Equipment2>(stored.playerData2) || !IsSoundList<Item2>(stored.playerData3)) {
     ShowTip("服务器上的存档已损坏，本机存档没有改动");
     return Download::Failed;

@@ -27,7 +27,11 @@ constexpr int kNeverCollected = 999999;  // a closedTime up to this is no server
 constexpr float kEarliestCheckSeconds = 60;
 constexpr float kLatestCheckSeconds = 600;
 
-std::string LoginText(const PlayerData& pdd) {
+// What the next start logs in with. Never a support login: that start would upload the device's own save
+// to the other player's account.
+std::string LoginToStore() {
+  if (PlayerInfo::Current().readOtherAccount) return StoredLogin();
+  const PlayerData& pdd = LoginRole::instance->pdd;
   return fmt::format("{}#{}#{}#{}", pdd.account, pdd.password, pdd.areaId, pdd.roleId);
 }
 
@@ -42,9 +46,9 @@ void AskAgain(const std::string& tip) {
 }
 
 void StartNewGame() {
-  HelloBmob2::instance->pass = 1;
+  HelloBmob2::instance->pass = kPassNewRole;
   StartBattle2::instance->LoadMonster();
-  Knapsack2::instance->InitNewGame(LoginText(LoginRole::instance->pdd));
+  Knapsack2::instance->InitNewGame(LoginToStore());
   ShowLevelUnlocks();
   UIManager2::instance->UpdateALLUI();
   HelloBmob2::instance->LoadModel();
@@ -62,7 +66,7 @@ bool PlayCloudSave(const PGData& reply) {
     At("OtherPanel/ResetGame").Show();
     At("OtherPanel/ResetGame/Text").SetText("存档下载中。");
     HelloBmob2::instance->ShowTip("登陆成功，存档正在下载中！", true, true);
-    StoreLogin(LoginText(LoginRole::instance->pdd));
+    StoreLogin(LoginToStore());
     ReloadGame();
   }
   return download != Download::Failed;
@@ -94,7 +98,7 @@ Task LogInAndPlaySaveFile() {
     At("BigBigBG/Status").SetText("登录失败，请重新进入游戏");
     co_return;
   }
-  StoreLogin(LoginText(LoginRole::instance->pdd));
+  StoreLogin(LoginToStore());
   co_await EnterGame(reply->time);
 }
 
@@ -165,7 +169,7 @@ void TipLoginRefused(const std::string& account, int roleId) {
 Task EnterGame(std::int64_t serverTime) {
   LoginRole& role = *LoginRole::instance;
   HelloBmob2& root = *HelloBmob2::instance;
-  root.pass = 1;
+  root.pass = kPassNewRole;
   PlayerInfo::ReadGame();
   root.Init();
   root.ChangeIcon();
@@ -204,7 +208,7 @@ void LoginRole::RegisterIEnumerator2() {
 }
 
 void LoginRole::NewMethod1() {
-  if (!PlayerInfo::Current().readOtherAccount) StoreLogin(LoginText(pdd));
+  StoreLogin(LoginToStore());
   At("CreatRole").Hide();
   At("OtherPanel/Account").Hide();
 }

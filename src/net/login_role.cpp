@@ -1,6 +1,7 @@
 #include "net/login_role.hpp"
 
 #include "core/saturate.hpp"
+#include "core/text.hpp"
 #include "engine/platform.hpp"
 #include "net/player_info.hpp"
 #include "net/session.hpp"
@@ -45,6 +46,7 @@ void LoginRole::Init() {
   plat = {.plat = PlatNamed(settings.channel),
           .addGroup = settings.channelOffersGroup,
           .WangPan = settings.channelOffersDownload};
+  testNum = ParseInt(node().Data("test-days")).value_or(0);
   PlayerInfo::AwaitLogin();
   OfferSupportLogin();
   ShowChannelLinks();

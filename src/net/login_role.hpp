@@ -82,6 +82,8 @@ class LoginRole : public Script, public SingleInstance<LoginRole> {
   // The support login (support_login.cpp): opens the role whose id is on the clipboard.
   void LoginROLE();
   void WriteLocalData() const;
+  // The support secret; empty unless one was configured.
+  static const std::string& pasf();
 
   // Offline income (combat/offline_income.cpp).
   Task Plant(bool ingame, bool hangvip);
@@ -111,8 +113,8 @@ class LoginRole : public Script, public SingleInstance<LoginRole> {
   int cc1 = 3;              // periodic checks left before an outdated app quits
   bool showtip = false;     // announce the next successful upload
   bool initmodel = true;    // the model view is not yet set up
-  int testNum = 0;
-  Node selectRank;  // the marker of the player's own row in the ranking
+  int testNum = 0;          // days that TestTime adds; the layout sets it
+  Node selectRank;          // the marker of the player's own row in the ranking
 
  private:
   // Builds the endpoints' addresses.

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "core/item_ids.hpp"
 #include "core/load_config.hpp"
 #include "core/player.hpp"
@@ -13,10 +15,6 @@
 
 namespace stillpeak {
 namespace {
-
-// Values of HelloBmob2::pass.
-constexpr int kPassNewRole = 1;
-constexpr int kPassRename = 2;
 
 // What the two panels that take a name have in common.
 class NamePanel : public Script {
@@ -81,19 +79,24 @@ class CreatRole : public NamePanel {
   void Create() override {
     const int pass = HelloBmob2::instance->pass;
     if (pass == kPassNewRole) {
-      if (CheckNick()) StartNewRole();
+      CheckNick(/*newplayer=*/true);
     } else if (pass == kPassRename) {
-      if (!RefuseWithoutCard() && CheckNick()) Rename(false);
+      if (!RefuseWithoutCard()) CheckNick(/*newplayer=*/false);
       node().Hide();
     } else {
       ShowTip(fmt::format("网络超时，请重新进入游戏{}", pass));
     }
   }
 
-  bool CheckNick() const {
-    if (!Nick().empty()) return !RefuseBlockedNick();
-    ShowLimitTip("你还没有输入新的昵称");
-    return false;
+  // Gives an acceptable name to a new role, or else to the present one.
+  void CheckNick(bool newplayer) const {
+    if (Nick().empty()) return ShowLimitTip("你还没有输入新的昵称");
+    if (RefuseBlockedNick()) return;
+    if (newplayer) {
+      StartNewRole();
+    } else {
+      Rename(/*cloud=*/false);
+    }
   }
 
   void StartNewRole() const {
@@ -104,7 +107,7 @@ class CreatRole : public NamePanel {
     GiveNick(Player(), Nick());
     PlayerInfo::AllowSaving();
     SaveLocally();
-    if (HelloBmob2::instance->pass2 == 1) {
+    if (std::exchange(HelloBmob2::instance->pass2, 0) == 1) {
       FinishReset();
     } else {
       LoginRole::instance->RegisterIEnumerator2();
@@ -140,7 +143,7 @@ class ChangeNick : public NamePanel {
     if (RefuseWithoutCard()) {
       node().Hide();
     } else if (!RefuseBlockedNick()) {
-      Rename(true);
+      Rename(/*cloud=*/true);
       node().Hide();
     }
   }

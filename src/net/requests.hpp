@@ -18,9 +18,8 @@ struct RequestStyle {
   bool tipTransportError = false;
   bool logTransportError = false;  // on standard error
   std::string_view shortReplyTip = "账号异常9";
-  int missingRecordNumber =
-      0;  // an account without a blob is refused with "-账号数据错误<number>"; 0: no test
-  bool iosAddress = false;  // on iOS the address that the settings name is replaced
+  int missingRecordNumber = 0;  // ends the tip that refuses an account without a blob; 0: no such test
+  bool iosAddress = false;      // on iOS the address that the settings name is replaced
 };
 
 // A login reply of this many characters or fewer is a refusal.

@@ -10,6 +10,10 @@
 // Steps that the files of LoginRole share.
 namespace stillpeak {
 
+// Values of HelloBmob2::pass, which tells the role panel what its Create button does.
+inline constexpr int kPassNewRole = 1;
+inline constexpr int kPassRename = 2;
+
 // Logging in to a player's account (login.cpp).
 
 // Gives the server's reply, whatever its code; nothing after a failure, which it has reported.

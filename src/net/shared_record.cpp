@@ -25,8 +25,9 @@ TaskOf<bool> WriteSharedText(StorageAccount account, std::string token, std::str
   const engine::HttpRequest request =
       UPInitNet(payload, account.Description().uploadKind, token, account.index);
   const std::optional<PCode> reply = co_await Submit(request, style);
-  if (reply && !IsDone(*reply)) TipRefusal(*reply);
-  co_return reply&& IsDone(*reply);
+  if (!reply) co_return false;
+  if (!IsDone(*reply)) TipRefusal(*reply);
+  co_return IsDone(*reply);
 }
 
 }  // namespace stillpeak

@@ -61,7 +61,7 @@ TaskOf<bool> LoginIEnumerator(PlayerData account) {
     co_return true;
   } else if (Contains(reply->message, kQueryFailedMessage)) {
     TakeOver(account, *reply);
-    HelloBmob2::instance->pass = 1;
+    HelloBmob2::instance->pass = kPassNewRole;
     At("CreatRole").Show();
     At("BigBigBG").Hide();
   } else {
@@ -71,7 +71,7 @@ TaskOf<bool> LoginIEnumerator(PlayerData account) {
 }
 
 Task LoginRoleid(std::string roleidurl) {
-  const DataDelete asked{.roleId = std::string(Trim(ToolS::Paste())), .secret = AppSettings().supportSecret};
+  const DataDelete asked{.roleId = std::string(Trim(ToolS::Paste())), .secret = LoginRole::pasf()};
   const engine::HttpRequest request = InitNet(roleidurl, asked);
   const std::optional<std::string> body = co_await Send(request, kSupportRequest);
   const std::optional<PGLogin> reply = FromJson<PGLogin>(body.value_or(""));
@@ -85,6 +85,7 @@ Task LoginRoleid(std::string roleidurl) {
   account.account = reply->roleInfo.account;
   account.password = reply->roleInfo.password;
   account.areaId = reply->roleInfo.areaId;
+  LoginRole::instance->GetNotice(false, false);
   const bool loaded = co_await LoginIEnumerator(account);
   if (!loaded) co_return;
   co_await Seconds(kDumpDelaySeconds);
@@ -108,6 +109,10 @@ void OfferSupportLogin() {
     At(path).SetActive(AppSettings().HasSupportSecret());
     At(path).SetOnClick([] { LoginRole::instance->LoginROLE(); });
   }
+}
+
+const std::string& LoginRole::pasf() {
+  return AppSettings().supportSecret;
 }
 
 void LoginRole::LoginROLE() {

@@ -44,9 +44,9 @@ struct LMNotice {
   DTime nihongEnd;
   std::int64_t nihongLimitHit = 0;
   std::int64_t NHMaxHp = 0;
-  std::string NHbossNick;   // the minions' name
+  std::string NHbossNick;   // the name of the island's enemy
   std::string NHTitle;      // the title of the island's tile
-  std::string NHintroduce;  // the minions' description
+  std::string NHintroduce;  // only carried along
 
   std::int64_t PMHP = 10'086'000'000'000;  // the PoMie boss's HP
   float moreExp = 0;                       // added to every player's experience rate

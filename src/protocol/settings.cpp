@@ -9,12 +9,16 @@
 #include <fmt/core.h>
 #include <toml++/toml.h>
 
+#include "core/blob.hpp"
+#include "core/load_config.hpp"
 #include "core/resource_folder.hpp"
+#include "core/text.hpp"
 
 namespace stillpeak {
 namespace {
 
 constexpr std::string_view kFileName = "settings.toml";
+constexpr const char* kAddressResource = "ConfigOther/T12";
 
 using TextField = std::string Settings::*;
 using SwitchField = bool Settings::*;
@@ -75,7 +79,7 @@ void ApplyFile(Settings& settings, const std::filesystem::path& file) {
     if (key == std::end(kKeys)) throw refuse("is not a setting");
     if (const auto* text = std::get_if<TextField>(&key->field)) {
       if (!value.is_string()) throw refuse("must be a text in quotes");
-      settings.** text = value.as_string()->get();
+      settings.*(*text) = value.as_string()->get();
     } else {
       if (!value.is_boolean()) throw refuse("must be true or false");
       settings.*std::get<SwitchField>(key->field) = value.as_boolean()->get();
@@ -91,7 +95,7 @@ void ApplyEnvironment(Settings& settings) {
     if (!found) continue;
     const std::string_view value = found;
     if (const auto* text = std::get_if<TextField>(&key.field)) {
-      settings.** text = value;
+      settings.*(*text) = value;
     } else {
       if (value != "true" && value != "false") throw SettingsError(variable + " must be true or false");
       settings.*std::get<SwitchField>(key.field) = value == "true";
@@ -99,7 +103,31 @@ void ApplyEnvironment(Settings& settings) {
   }
 }
 
+Settings Defaults() {
+  Settings settings;
+  ApplyFile(settings, ResourceFolder() / kFileName);
+  return settings;
+}
+
+Settings Overridden(Settings settings, const std::filesystem::path& file) {
+  if (!file.empty()) ApplyFile(settings, file);
+  ApplyEnvironment(settings);
+  return settings;
+}
+
 }  // namespace
+
+void ApplyBuildAddresses(Settings& settings, std::string_view packed) {
+  const std::vector<std::string_view> pieces = SplitViews(packed, '^');
+  const auto address = [&](std::size_t index) {
+    std::optional<std::string> text;
+    if (index < pieces.size()) text = EncryptionCode::DecompressString1(Trim(pieces[index]));
+    if (!text) throw SettingsError(fmt::format("{}: not two packed addresses", kAddressResource));
+    return std::move(*text);
+  };
+  settings.serverUrl = address(0);
+  settings.iosReplacedUrl = address(1);
+}
 
 std::string Settings::ChatGroupLink() const {
   if (chatGroupNumber.empty() || chatGroupHost.empty() || chatGroupKey.empty() || chatGroupAuthKey.empty()) {
@@ -110,17 +138,16 @@ std::string Settings::ChatGroupLink() const {
 }
 
 Settings LoadSettings(const std::filesystem::path& file) {
-  Settings settings;
-  ApplyFile(settings, ResourceFolder() / kFileName);
-  if (!file.empty()) ApplyFile(settings, file);
-  ApplyEnvironment(settings);
-  return settings;
+  return Overridden(Defaults(), file);
 }
 
 Settings LoadGameSettings(const std::filesystem::path& dataFolder) {
+  Settings built = Defaults();
+  ApplyBuildAddresses(built, ReadPackedResource(kAddressResource).value_or(""));
+
   const std::filesystem::path file = dataFolder / kFileName;
   std::error_code error;
-  Settings settings = std::filesystem::exists(file, error) ? LoadSettings(file) : LoadSettings();
+  Settings settings = Overridden(std::move(built), std::filesystem::exists(file, error) ? file : "");
   for (std::string* path : {&settings.dumpFolder, &settings.runCounterFile}) {
     *path = (dataFolder / *path).lexically_normal().string();
   }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace stillpeak {
 
@@ -56,9 +57,12 @@ struct SettingsError : std::runtime_error {
 // Throws SettingsError for a missing or malformed file, an unknown key or a value of the wrong type.
 Settings LoadSettings(const std::filesystem::path& file = {});
 
-// The same with the data folder's settings.toml, if it has one. dumpFolder and runCounterFile come
-// back resolved against the data folder.
+// The same with the data folder's settings.toml, if it has one, and with the server addresses of the
+// build as defaults. dumpFolder and runCounterFile come back resolved against the data folder.
 Settings LoadGameSettings(const std::filesystem::path& dataFolder);
+
+// Takes serverUrl and iosReplacedUrl from their two blobs, joined by '^'. Throws SettingsError.
+void ApplyBuildAddresses(Settings& settings, std::string_view packed);
 
 // The key by which a file sets `field`, such as "notice_password".
 std::string SettingKey(std::string Settings::*field);

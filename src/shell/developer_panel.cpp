@@ -7,6 +7,7 @@
 #include "engine/platform.hpp"
 #include "engine/runtime.hpp"
 #include "inventory/knapsack.hpp"
+#include "net/login_role.hpp"
 #include "protocol/settings.hpp"
 #include "shell/hello_bmob.hpp"
 
@@ -89,6 +90,10 @@ void GoldFinger::OnCreate() {
     Player().attackAtt += 1000;
     AddTo(Player().exp, 4000);
   });
+  panel.Find("UpdateTest").OnClick([] { LoginRole::instance->UpdateTest(); });
+  panel.Find("GetTest").OnClick([] { LoginRole::instance->GetTest(); });
+  panel.Find("GetTime").OnClick([] { LoginRole::instance->GetTime(); });
+  panel.Find("TestTime").OnClick([] { LoginRole::instance->TestTime(); });
 }
 
 void GoldFinger::OnLetter(char letter) {

@@ -5,6 +5,7 @@
 #include "core/item_ids.hpp"
 #include "core/json.hpp"
 #include "core/text.hpp"
+#include "inventory/knapsack.hpp"
 #include "net/login_role.hpp"
 #include "net/player_info.hpp"
 #include "net/rules/save_file.hpp"
@@ -327,6 +328,89 @@ TEST_F(Saves, ASupportLoginPlaysAndDumpsAnotherRoleWithoutTouchingTheDevicesOwn)
   UseDevice("work");
   Start();
   EXPECT_FALSE(Shown("OtherPanel/Account/Support"));
+}
+
+class SupportLogin : public Saves {
+ protected:
+  // From a staff member's own running game, opens another role whose first login fails with `message`.
+  void OpenRoleFailingWith(std::string_view message) {
+    options.configure = [](Settings& settings) { settings.supportSecret = "Pormelitax58"; };
+    PlayWithStones(40);
+    Run(SaveAndUpload);
+    const std::string roleId = std::to_string(LoginRole::instance->pdd.roleId);
+    UseDevice("staff");
+    Play(25, {}, "叶知秋");
+    Wait(kDownloadWait);
+
+    const engine::HttpReply failure{"", ToJson(PGData{.roleInfo = {}, .message = std::string(message)})};
+    game().Intercept([failure](const engine::HttpRequest& request) {
+      return stillpeak::Contains(request.body, "homeplayer") ? std::optional(failure) : std::nullopt;
+    });
+    game().SetClipboard(roleId);
+    Click("TopUI/Icon");
+    Click("HeadBG/Notice");
+    Click("OtherPanel/NoticePanel/Support");
+    Wait(6);
+    game().Intercept({});
+    EXPECT_THAT(Files("_Playerdata"), IsEmpty());
+  }
+};
+
+TEST_F(SupportLogin, ABarredAccountIsNamedAndTheOwnGameGoesOn) {
+  OpenRoleFailingWith(kWrongCredentialsMessage);
+  Click("OtherPanel/NoticePanel/Button");
+  Look("support-barred");
+  Click("OtherPanel/ErrorBG/Button");
+  ExpectTip("复制成功");
+  EXPECT_EQ(game().Clipboard(), "homeplayer\n该账号已经封号，如有疑问可加群找群主");
+
+  Click("OtherPanel/ErrorBG/Close");
+  EXPECT_EQ(LoginRole::instance->pdd.account, "staffplayer");
+  EXPECT_TRUE(PlayerInfo::SavingAllowed());
+}
+
+TEST_F(SupportLogin, NamingARoleAfterAFailedQueryLeavesTheDeviceWithItsOwnAccount) {
+  OpenRoleFailingWith(kQueryFailedMessage);
+  Type("CreatRole/InputField", "过客");
+  // A name that is taken leads to a download and a reload.
+  const engine::HttpReply taken{"", ToJson(PCode{.code = "409", .message = std::string(kNameTakenMessage)})};
+  game().Intercept([taken](const engine::HttpRequest& request) {
+    return request.url.ends_with(endpoint::kRegister) ? std::optional(taken) : std::nullopt;
+  });
+  Click("CreatRole/Create");
+  Wait(1);
+  EXPECT_THAT(StoredLogin(), testing::StartsWith("staffplayer#"));
+  EXPECT_EQ(LoginRole::instance->pdd.account, "staffplayer");
+  EXPECT_EQ(Player().nick, "叶知秋");
+}
+
+TEST_F(Saves, TheEditorTestsTheServerFromItsPanel) {
+  options.platform = engine::PlatformKind::WindowsEditor;
+  PlayWithStones(40);
+  const auto uploadsOnPressing = [&](const char* button) {
+    return UploadsDuring([button] { At("GoldFinger").Find(button).Click(); });
+  };
+  game().Key('g');
+  EXPECT_EQ(uploadsOnPressing("UpdateTest"), 0);
+  ExpectTip("-账号数据错误9");  // it only ever replaces a cloud save
+  Run([] {
+    Knapsack2::instance->savetest = 1;
+    SaveAndUpload();
+  });
+  Dismiss();
+  EXPECT_EQ(uploadsOnPressing("UpdateTest"), 1);
+
+  const DateTime serverTime = Now();
+  game().Intercept([](const auto&) { return engine::HttpReply{"no route", ""}; });
+  Click("GoldFinger/TestTime");
+  ExpectLog("no route-6");
+  EXPECT_EQ(Now(), DateTime(2024, 2, 12).AddDays(LoginRole::instance->testNum));
+  game().Intercept({});
+  for (const char* button : {"GoldFinger/GetTime", "GoldFinger/GetTest"}) {
+    Run([] { LoginRole::instance->ParseTime(0); });
+    Click(button);
+    EXPECT_GE(Now(), serverTime) << button;
+  }
 }
 
 }  // namespace

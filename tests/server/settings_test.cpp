@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/blob.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace stillpeak {
@@ -48,6 +49,16 @@ TEST(Settings, AFaultIsNamedWithoutItsValue) {
                 ThrowsMessage<SettingsError>(AllOf(HasSubstr(fault), Not(HasSubstr("hush")))));
   }
   EXPECT_THROW(LoadSettings(folder.Path() / "missing.toml"), SettingsError);
+}
+
+TEST(Settings, TheBuildNamesItsServerInTwoBlobs) {
+  const std::string base = EncryptionCode::CompressString1("https://new.example/");
+  Settings settings;
+  ApplyBuildAddresses(settings, base + "^" + EncryptionCode::CompressString1("http://old.example/") + "\n");
+  EXPECT_EQ(settings.serverUrl, "https://new.example/");
+  EXPECT_EQ(settings.iosReplacedUrl, "http://old.example/");
+  EXPECT_THROW(ApplyBuildAddresses(settings, base), SettingsError);
+  EXPECT_THROW(ApplyBuildAddresses(settings, base + "^plain text"), SettingsError);
 }
 
 TEST(Settings, TheChatGroupLinkNeedsAllItsParts) {
