@@ -72,10 +72,16 @@ class CreatRole : public NamePanel {
   void OnCreate() override {
     NamePanel::OnCreate();
     Find("InputField").OnTextChanged([this](const std::string& nick) { LimitNick(nick); });
-    Find("Back").OnClick([] { HelloBmob2::instance->pass2 = 0; });
+    Find("Back").OnClick(Back);
   }
 
  private:
+  static void Back() {
+    const bool wasReset = std::exchange(HelloBmob2::instance->pass2, 0) == 1;
+    // A support login that found no role has left behind the panel a game that would never be saved.
+    if (!wasReset && PlayerInfo::Current().readOtherAccount) ReloadGame();
+  }
+
   void Create() override {
     const int pass = HelloBmob2::instance->pass;
     if (pass == kPassNewRole) {

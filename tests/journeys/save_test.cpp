@@ -384,6 +384,14 @@ TEST_F(SupportLogin, NamingARoleAfterAFailedQueryLeavesTheDeviceWithItsOwnAccoun
   EXPECT_EQ(Player().nick, "叶知秋");
 }
 
+TEST_F(SupportLogin, BackingOutAfterAFailedQueryReturnsToTheOwnGame) {
+  OpenRoleFailingWith(kQueryFailedMessage);
+  Click("CreatRole/Back");
+  Wait(1);
+  EXPECT_EQ(LoginRole::instance->pdd.account, "staffplayer");
+  EXPECT_TRUE(PlayerInfo::SavingAllowed());
+}
+
 TEST_F(Saves, TheEditorTestsTheServerFromItsPanel) {
   options.platform = engine::PlatformKind::WindowsEditor;
   PlayWithStones(40);
