@@ -42,6 +42,7 @@ void StartBattle2::BindFightPanel() {
 }
 
 void StartBattle2::OpenFight(FightScene scene) {
+  ++fightsOpened;
   fighting_.StopTasks();
   scene_ = std::move(scene);
   onStages_ = false;

@@ -1,8 +1,10 @@
 #include "combat/other_battle.hpp"
 
 #include "combat/challenge.hpp"
+#include "events/new_active_copy.hpp"
 #include "net/login_role.hpp"
 #include "progression/realm_panel.hpp"
+#include "shell/admit.hpp"
 #include "shell/hello_bmob.hpp"
 
 namespace stillpeak {
@@ -19,11 +21,6 @@ Monster2 HeartDemonOf(const CopyPlayer& snapshot) {
           .attack = snapshot.attack,
           .defence = snapshot.defence,
           .maxHp = snapshot.maxHp};
-}
-
-bool Admit(bool allowed, const std::string& refusal) {
-  if (!allowed) ShowTip(refusal);
-  return allowed;
 }
 
 bool AdmitToEvent(int level, std::string_view name, int signIns, bool open) {
@@ -53,7 +50,7 @@ void OtherBattle::OnStart() {
 
 void OtherBattle::EnterFengYun() {
   if (!AdmitToEvent(190, "华山论剑", 11, Notice().openFYZB)) return;
-  // PENDING(events): Start(NewActiveCopy::instance->GetFengYunZB(1))
+  Start(NewActiveCopy::instance->GetFengYunZB(FengYunState::Head));
 }
 
 void OtherBattle::EnterWorldBoss() {
@@ -63,16 +60,17 @@ void OtherBattle::EnterWorldBoss() {
     if (login.notice) login.notice->openWorld = true;
   }
   if (!AdmitToEvent(300, "世界BOSS", 7, Notice().openWorld)) return;
-  // PENDING(events): Start(NewActiveCopy::instance->GetWorldBoss());
-  // Find("TheWorldPanel/Attack").SetEnabled(true)
+  Start(NewActiveCopy::instance->GetWorldBoss());
+  Find("TheWorldPanel/Attack").SetEnabled(true);
 }
 
 void OtherBattle::EnterPoMie() {
   if (!Admit(Player().lv >= 160, "160级开启破灭之劫")) return;
   StartBattle2::instance->mijingType = MiJingType::PoMie;
   StartBattle2::instance->curMapSTR = "PoMie";
-  // PENDING(events): Start(LoginRole::instance->GetPoMieBoss(true)); show "PoMiePanel"; hide its
-  // "MonsterList/WorldBOSS"
+  Start(LoginRole::instance->GetPoMieBoss(true));
+  Find("PoMiePanel").Show();
+  Find("PoMiePanel/MonsterList/WorldBOSS").Hide();
 }
 
 void OtherBattle::EnterZodiac() {

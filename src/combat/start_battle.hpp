@@ -87,6 +87,7 @@ class StartBattle2 : public Script, public SingleInstance<StartBattle2> {
   MiJingType mijingType = MiJingType::Stage;
   std::string curMapSTR;  // the tab or secret realm opened last
   Node battlenext;        // the Next button
+  int fightsOpened = 0;   // tells a task that has waited whether the panel still holds its fight
 
  private:
   struct Result;

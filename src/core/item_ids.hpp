@@ -73,6 +73,7 @@ inline constexpr char kStrengthGem2[] = "90102";
 inline constexpr char kStrengthGem9[] = "90109";
 inline constexpr char kEnduranceGem1[] = "90201";
 inline constexpr char kStaminaGem1[] = "90301";
+inline constexpr char kEvilGem1[] = "90701";
 inline constexpr char kEvilGem2[] = "90702";
 inline constexpr char kEvilGem3[] = "90703";
 inline constexpr char kEvilGem4[] = "90704";

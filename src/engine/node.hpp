@@ -97,6 +97,8 @@ class Node {
   // Of this scroll view, or else the one around this node.
   void ScrollToTop() const;
   void ScrollToEnd() const;
+  // Scrolls to what follows that many line breaks of this node's text, which lies in a scroll view.
+  void ScrollToParagraph(int index) const;
 
   // Scripts. Get gives null when the node has no such script.
   template <class T>

@@ -228,4 +228,18 @@ void Node::ScrollToEnd() const {
   ScrollTo(*this, std::numeric_limits<float>::max());
 }
 
+void Node::ScrollToParagraph(int index) const {
+  Element* holder = TextHolder(*this);
+  Element* view = holder ? holder->EnclosingScroll() : nullptr;
+  if (!view || !holder->Block()) return;
+  holder->scene->Place();
+  float distance = holder->rect.y - view->Content().rect.y;
+  for (const TextLine& line : holder->FitText().lines.lines) {
+    if (index <= 0) break;
+    distance += line.size * holder->properties.lineHeight;
+    if (line.end > 0 && holder->Block()->characters()[line.end - 1].code == '\n') --index;
+  }
+  ScrollTo(*this, distance);
+}
+
 }  // namespace stillpeak::engine

@@ -93,6 +93,10 @@ class LoginRole : public Script, public SingleInstance<LoginRole> {
   // Makes room on the role sheet for the hidden weapon and the artifact.
   void UpdateAnQi();
 
+  // The PoMie record of the area (events/pomie_exchange.cpp). `flush` refills the event's panel.
+  Task GetPoMieBoss(bool flush);
+  void UpdatePoMie(bool flush);
+
   // These two outlive a reload of the scene.
   static std::string& pstip();     // a tip that waits for the next notice
   static bool& limitStrongZero();  // the account panel's Login was used in this run

@@ -15,7 +15,6 @@ namespace stillpeak {
 namespace {
 
 constexpr int kRankLevel = 200;
-constexpr int kLongestShownNick = 16;
 constexpr RequestStyle kRead{.number = 16, .missingRecordNumber = 9};
 constexpr RequestStyle kWrite{.number = 15};
 
@@ -25,9 +24,8 @@ Node Panel() {
 
 // Other players wrote the entries, so neither a name nor a picture is taken on trust.
 void DrawRow(Node row, int place, const RankData& entry, RankKind kind) {
-  const std::string nick = ReplaceAll(CutToLength(entry.nick, kLongestShownNick), "<", "＜");
   row.Find("Level").SetText(std::to_string(place));
-  row.Find("Name").SetText(fmt::format("Lv.{}  {}", entry.level, nick));
+  row.Find("Name").SetText(fmt::format("Lv.{}  {}", entry.level, ShownNick(entry.nick)));
   row.Find("Grade").SetText(RankGrade(entry, kind));
   row.Find("Icon").SetPicture(HeadIconPicture(entry.icon));
   if (HelloBmob2::IsEditorVersion()) row.SetOnClick([id = entry.id] { ToolS::Copy(std::to_string(id)); });

@@ -66,7 +66,7 @@ TaskOf<std::optional<PGData>> LogIn(PlayerData login, RequestStyle style) {
   const engine::HttpRequest request = InitNet(LoginRole::instance->loginURL, login);
   const std::optional<std::string> body = co_await Send(request, style);
   if (!body) co_return std::nullopt;
-  if (IsShortReply(*body)) {
+  if (IsShortReply(*body) || !Contains(*body, style.requiredText)) {
     ShowTip(std::string(style.shortReplyTip));
     co_return std::nullopt;
   }

@@ -18,8 +18,9 @@ struct RequestStyle {
   bool tipTransportError = false;
   bool logTransportError = false;  // on standard error
   std::string_view shortReplyTip = "账号异常9";
-  int missingRecordNumber = 0;  // ends the tip that refuses an account without a blob; 0: no such test
-  bool iosAddress = false;      // on iOS the address that the settings name is replaced
+  std::string_view requiredText = "";  // a login reply without it counts as a short one
+  int missingRecordNumber = 0;         // ends the tip that refuses an account without a blob; 0: no such test
+  bool iosAddress = false;             // on iOS the address that the settings name is replaced
 };
 
 // A login reply of this many characters or fewer is a refusal.

@@ -98,7 +98,7 @@ void GoldFinger::OnCreate() {
 
 void GoldFinger::OnLetter(char letter) {
   if (letter != 'g') return;
-  node().TryFind("Fight/MiJingPanel/TheWorldPanel/Attack").SetEnabled(true);  // PENDING(events): Find
+  Find("Fight/MiJingPanel/TheWorldPanel/Attack").SetEnabled(true);
   Find("GoldFinger").SetActive(!Find("GoldFinger").IsActive());
 }
 

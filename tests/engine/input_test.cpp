@@ -1,3 +1,4 @@
+#include "engine/scene.hpp"
 #include "engine/stage.hpp"
 
 namespace stillpeak::engine {
@@ -48,6 +49,20 @@ TEST_F(Input, DraggingScrollsAndPressesNothing) {
   PressAt({360, 240});
   Press("List/Viewport/Content/B3");
   EXPECT_THAT(pressed, ElementsAre(2, 0, 8, 3));
+}
+
+TEST_F(Input, AParagraphIsScrolledToPastWrappedLines) {
+  Load("<scroll name='List' w='100' h='50'><text name='Log' size='20' line='1'/></scroll>");
+  const Node log = At("List/Viewport/Content/Log");
+  log.SetText("\n一二三四五六七\n八\n九\n十\n百");
+  const auto scrolledTo = [&](int paragraph) {
+    log.ScrollToParagraph(paragraph);
+    runtime->scene().Place();
+    return At("List").element()->scrolled;
+  };
+  EXPECT_EQ(scrolledTo(2), 3 * 20);
+  EXPECT_EQ(scrolledTo(9999), 7 * 20 - 50);
+  EXPECT_EQ(scrolledTo(0), 0);
 }
 
 TEST_F(Input, TogglesAndSlidersTellOfEveryChange) {

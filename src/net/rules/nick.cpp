@@ -1,6 +1,7 @@
 #include "net/rules/nick.hpp"
 
 #include "core/player.hpp"
+#include "core/text.hpp"
 
 namespace stillpeak {
 
@@ -12,6 +13,13 @@ std::string CutToLength(std::string_view text, int units) {
     if (units < 0) return std::string(text.substr(0, i));
   }
   return std::string(text);
+}
+
+std::string ShownNick(std::string_view nick) {
+  constexpr int kLongestShownNick = 16;
+  std::string shown = ReplaceAll(CutToLength(nick, kLongestShownNick), "<", "＜");
+  std::erase_if(shown, [](unsigned char byte) { return byte < ' '; });
+  return shown;
 }
 
 void GiveNick(PlayerCopy& player, const std::string& nick) {

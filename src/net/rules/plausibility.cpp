@@ -10,11 +10,11 @@ constexpr int kSyncsPerSpan = 11;
 constexpr double kToleratedSpeed = 1.5;
 constexpr double kSlackSeconds = 120;  // for slow replies and corrections of the server's clock
 
+}  // namespace
+
 bool KeepsTo(std::int64_t value, std::int64_t limit) {
   return limit <= 0 || value <= limit;
 }
-
-}  // namespace
 
 bool IsPlausible(const PlayerCopy& player, const LMNotice& notice) {
   return KeepsTo(player.lv, notice.maxlv) && KeepsTo(player.CE3, notice.maxce) &&

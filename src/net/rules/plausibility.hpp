@@ -8,7 +8,9 @@ namespace stillpeak {
 struct LMNotice;
 struct PlayerCopy;
 
-// Whether level, combat power and K coins keep to the notice's limits. A limit of 0 or less is none.
+// Whether a value keeps to one of the notice's limits. A limit of 0 or less is none.
+bool KeepsTo(std::int64_t value, std::int64_t limit);
+// Whether level, combat power and K coins keep to theirs.
 bool IsPlausible(const PlayerCopy& player, const LMNotice& notice);
 
 // Compares the device's run time with the server's clock over every eleven syncs.
