@@ -72,7 +72,7 @@ void RecycleGreenPieces(benchmark::State& state) {
 
 void UseBoxes(benchmark::State& state, const char* id) {
   InGame([&](Knapsack2& bag) {
-    PlayerInfo::AllowSaving();
+    PlayerInfo::BeginRole();
     const Item2 box = Tables().Item(id);
     bag.AddItem(box, kMany);
     bag.OpenBag("Prop");

@@ -4,7 +4,6 @@
 
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
-#include <fmt/core.h>
 
 #include "desktop/keyring.hpp"
 
@@ -24,6 +23,10 @@ StoredValues::StoredValues(engine::Files& files, const std::string& fileName, Pl
   for (const auto& [key, value] : json.get_object()) {
     if (value.is_string()) values_[std::string(key)] = std::string(value.get_string());
   }
+}
+
+StoredValues::~StoredValues() {
+  if (unstored_) Store();
 }
 
 std::optional<std::string> StoredValues::Get(const std::string& key) const {
@@ -46,10 +49,12 @@ void StoredValues::Store() {
   boost::json::object json;
   for (const auto& [key, value] : values_) json[key] = value;
   const std::string text = boost::json::serialize(json);
+  unstored_ = false;
   if (place_ == Place::Keyring && WriteToKeyring(path_, text)) {
     std::remove(path_.c_str());
   } else if (!files_.Write(path_, text)) {
-    fmt::print(stderr, "stillpeak: cannot write {}\n", path_);
+    unstored_ = true;
+    std::fprintf(stderr, "stillpeak: cannot write %s\n", path_.c_str());  // must not throw on a full disk
   }
 }
 

@@ -16,6 +16,8 @@ class StoredValues : public engine::KeyValueStore {
   };
 
   StoredValues(engine::Files& files, const std::string& fileName, Place place);
+  // Tries once more to store a change that could not be stored.
+  ~StoredValues() override;
 
   std::optional<std::string> Get(const std::string& key) const override;
   void Set(const std::string& key, const std::string& value) override;
@@ -28,6 +30,7 @@ class StoredValues : public engine::KeyValueStore {
   std::string path_;
   Place place_;
   std::map<std::string, std::string> values_;
+  bool unstored_ = false;
 };
 
 }  // namespace stillpeak::desktop

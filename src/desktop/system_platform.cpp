@@ -1,5 +1,6 @@
 #include "desktop/system_platform.hpp"
 
+#include <csignal>
 #include <ctime>
 #include <random>
 #include <stdexcept>
@@ -34,6 +35,8 @@ Display::Display() {
         "there is no display to open the window on (see DISPLAY and WAYLAND_DISPLAY); "
         "stillpeak-drive runs the game without one");
   }
+  // SDL turns SIGTERM into a closed window. The closing of the game's terminal is to end it as gently.
+  if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
   // X takes changed areas straight from memory, which spares loading a graphics driver.
   if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }

@@ -20,17 +20,36 @@ void VirtualPlatform::AdvanceTo(double runTime) {
 }
 
 bool VirtualPlatform::DeliverNextReply() {
-  if (requests_.empty()) return false;
-  auto [request, done] = std::move(requests_.front());
-  requests_.pop_front();
-  if (auto reply = intercept ? intercept(request) : std::nullopt) {
-    done(std::move(*reply));
+  if (requests_.empty()) {
+    if (lateReplies_.empty() || NextReplyTime() > RunTime()) return false;
+    lateReplies_.extract(lateReplies_.begin()).mapped()();
     return true;
   }
-  http_.Send(std::move(request), std::move(done));
-  http_.AwaitReply();
-  http_.Deliver();
+
+  auto [request, done] = std::move(requests_.front());
+  requests_.pop_front();
+  engine::HttpReply reply = Exchange(request);
+  if (const double delay = meddle ? meddle(request, reply) : 0; delay > 0) {
+    lateReplies_.emplace(RunTime() + delay, std::bind_front(std::move(done), std::move(reply)));
+  } else {
+    done(std::move(reply));
+  }
   return true;
+}
+
+std::optional<double> VirtualPlatform::NextReplyTime() const {
+  if (lateReplies_.empty()) return std::nullopt;
+  return lateReplies_.begin()->first;
+}
+
+engine::HttpReply VirtualPlatform::Exchange(const engine::HttpRequest& request) {
+  std::optional<engine::HttpReply> reply = intercept ? intercept(request) : std::nullopt;
+  if (!reply) {
+    http_.Send(request, [&](engine::HttpReply received) { reply = std::move(received); });
+    http_.AwaitReply();
+    http_.Deliver();
+  }
+  return std::move(reply.value());
 }
 
 }  // namespace stillpeak::desktop

@@ -35,20 +35,27 @@ class VirtualPlatform : public DesktopPlatform {
   std::int64_t UnixTime() const { return startTime_ + static_cast<std::int64_t>(runTime_); }
   // An earlier time leaves the clock where it is.
   void AdvanceTo(double runTime);
-  // Carries out the oldest open request and runs its handler. False when there is none.
+  // Carries out the oldest open request, or else hands over a reply that is due. False when there is neither.
   bool DeliverNextReply();
+  // The run time at which the next late reply is due.
+  std::optional<double> NextReplyTime() const;
 
   std::vector<std::string> openedUrls;
   std::map<std::string, std::string> systemProperties;
   // Sees each request first; a reply that it gives stands in for the network's.
   std::function<std::optional<engine::HttpReply>(const engine::HttpRequest&)> intercept;
+  // Sees each reply last and may change it. Gives the seconds by which it is late.
+  std::function<double(const engine::HttpRequest&, engine::HttpReply&)> meddle;
 
  private:
+  engine::HttpReply Exchange(const engine::HttpRequest& request);
+
   const std::int64_t startTime_;
   std::atomic<double> runTime_ = 0;
   std::uint64_t seed_;
   std::string clipboard_;
   std::deque<std::pair<engine::HttpRequest, HttpClient::Done>> requests_;
+  std::multimap<double, std::function<void()>> lateReplies_;
   HttpClient http_;
 };
 

@@ -90,6 +90,10 @@ bool IsInput(Node node) {
   return node && node.element()->Kind() == ElementKind::Input;
 }
 
+bool IsSlider(Node node) {
+  return node && node.element()->Kind() == ElementKind::Slider;
+}
+
 std::vector<std::string> FindBlemishes(Runtime& runtime) {
   std::vector<std::string> blemishes;
   if (!runtime.Root()) return blemishes;

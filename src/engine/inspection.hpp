@@ -22,6 +22,7 @@ Aim AimAt(Runtime& runtime, Node control);
 std::vector<Node> ReachableControls(Runtime& runtime);
 
 bool IsInput(Node node);
+bool IsSlider(Node node);
 
 // What is wrong with the screen as shown: text that spills or lacks a glyph, and children that
 // overflow their row or column. Each line starts with the node's path.

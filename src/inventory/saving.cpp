@@ -68,7 +68,7 @@ void Knapsack2::InitNewGame(const std::string& pas) {
   if (pas != kKeepLogin) StoreLogin(pas);
 
   save = true;
-  PlayerInfo::AllowSaving();
+  PlayerInfo::BeginRole();
   SaveGame(false);
   player.hp = player.maxHpAtt;
   UIManager2::instance->SelectionDownFunction("Fight");

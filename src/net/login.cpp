@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "combat/rules/offline.hpp"
 #include "combat/start_battle.hpp"
 #include "core/player.hpp"
 #include "core/random.hpp"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kLoginRequest = 18;
 constexpr RequestStyle kRegistration{.number = 17, .logTransportError = true};
-constexpr std::size_t kShortestStoredLogin = 6;
 constexpr int kAgeDaySeconds = 84860;
 constexpr float kCoverSeconds = 0.2f;
 constexpr int kNeverCollected = 999999;  // a closedTime up to this is no server time
@@ -108,6 +108,11 @@ Task LogInAndPlayCloudSave() {
   if (!reply || !PlayCloudSave(*reply)) At("OtherPanel/Account").Show();
 }
 
+void ClosePanels() {
+  At("CreatRole").Hide();
+  At("OtherPanel/Account").Hide();
+}
+
 Task Register() {
   LoginRole& role = *LoginRole::instance;
   const PlayerInfo& save = PlayerInfo::Current();
@@ -129,7 +134,8 @@ Task Register() {
     At("OtherPanel/ResetGame").Show();
     ReloadGame();
   } else if (Contains(reply->message, kNameTakenMessage)) {
-    role.NewMethod1();
+    // Stored now, the login would tie the account to the new role if its own save then failed to come.
+    ClosePanels();
     role.LoginIEnumerator2(false);
   } else {
     TipRefusal(*reply, "HHH");
@@ -169,8 +175,11 @@ void TipLoginRefused(const std::string& account, int roleId) {
 Task EnterGame(std::int64_t serverTime) {
   LoginRole& role = *LoginRole::instance;
   HelloBmob2& root = *HelloBmob2::instance;
+  if (!PlayerInfo::ReadGame()) {
+    At("BigBigBG/Status").SetText("存档无法读取，请检查存档目录后重新进入游戏");
+    co_return;
+  }
   root.pass = kPassNewRole;
-  PlayerInfo::ReadGame();
   root.Init();
   root.ChangeIcon();
   role.Start(role.Plant(false, false));
@@ -180,22 +189,21 @@ Task EnterGame(std::int64_t serverTime) {
 
   co_await Seconds(kCoverSeconds);
   At("BigBigBG").Hide();
-  if (Player().loger.closedTime <= kNeverCollected) Player().loger.closedTime = ToInt(serverTime);
+  LogSetting2& loger = Player().loger;
+  if (loger.closedTime <= kNeverCollected || WasStampedByAWrongClock(loger, serverTime)) loger.closedTime = ToInt(serverTime);
   root.LoadModel();
   role.Start(CheckPlausibilityLater());
 }
 
 void LoginRole::LLLL() {
-  const std::string stored = StoredLogin();
-  const std::vector<std::string> parts = Split(stored, '#');
-  const std::optional<int> areaId = parts.size() < 3 ? std::nullopt : ParseInt(parts[2]);
-  if (stored.size() < kShortestStoredLogin || !areaId) {
+  const std::optional<PlayerData> stored = StoredAccount(Device());
+  if (!stored) {
     RigstAccount();
     return;
   }
-  pdd.account = parts[0];
-  pdd.password = parts[1];
-  pdd.areaId = *areaId;
+  pdd.account = stored->account;
+  pdd.password = stored->password;
+  pdd.areaId = stored->areaId;
   LoginIEnumerator2(true);
 }
 
@@ -209,8 +217,7 @@ void LoginRole::RegisterIEnumerator2() {
 
 void LoginRole::NewMethod1() {
   StoreLogin(LoginToStore());
-  At("CreatRole").Hide();
-  At("OtherPanel/Account").Hide();
+  ClosePanels();
 }
 
 void HelloBmob2::Fora() {

@@ -111,7 +111,7 @@ class CreatRole : public NamePanel {
     Player() = PlayerCopy();
     Player().Init();
     GiveNick(Player(), Nick());
-    PlayerInfo::AllowSaving();
+    PlayerInfo::BeginRole();
     SaveLocally();
     if (std::exchange(HelloBmob2::instance->pass2, 0) == 1) {
       FinishReset();

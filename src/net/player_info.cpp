@@ -55,7 +55,8 @@ bool PlayerInfo::SavingAllowed() {
   return Current().savingAllowed_;
 }
 
-void PlayerInfo::AllowSaving() {
+void PlayerInfo::BeginRole() {
+  Current().OweCopy();
   Current().savingAllowed_ = true;
 }
 
@@ -75,11 +76,13 @@ void PlayerInfo::SaveGame(const std::string& pl, const std::string& eq, const st
 bool PlayerInfo::ReplaceGame(const std::string& pl, const std::string& eq, const std::string& ba) {
   PlayerInfo& info = Current();
   info.failureTold_ = false;
+  info.OweCopy();
   if (!info.readOtherAccount && !info.WriteFile(pl, eq, ba)) return false;
   info._player = pl;
   info.equipment = eq;
   info.bag = ba;
-  ReadGame();
+  info.damagedParts_.clear();
+  info.LoadBlobs();
   return true;
 }
 
@@ -87,12 +90,18 @@ bool PlayerInfo::WriteFile(const std::string& pl, const std::string& eq, const s
   GetFilepath(kSaveFile);
   const bool written = KeepCopy() && Device().Disk().Write(filepath, WriteSaveFile(pl, eq, ba));
   if (written) {
+    copy_ = Copy::NotNeeded;
+    fileIsAsRead_ = false;
     failureTold_ = false;
   } else if (!failureTold_) {
     // A batch may have tips switched off; then the next failure tries again.
     failureTold_ = static_cast<bool>(ShowTip("存档保存失败，请检查磁盘空间和存档目录的写入权限"));
   }
   return written;
+}
+
+void PlayerInfo::OweCopy() {
+  if (copy_ == Copy::NotNeeded) copy_ = Copy::OwedAsReplaced;
 }
 
 bool PlayerInfo::KeepCopy() {
@@ -107,32 +116,41 @@ bool PlayerInfo::KeepCopy() {
   return true;
 }
 
-void PlayerInfo::ReadGame() {
+bool PlayerInfo::ReadGame() {
   PlayerInfo& info = Current();
   GetFilepath(kSaveFile);
   info.damagedParts_.clear();
-  if (!info.readOtherAccount) info.ReadFile();
+  if (!info.readOtherAccount && !info.ReadFile()) return false;
   info.LoadBlobs();
-  CheckData(false);
-  ShowLevelUnlocks();
+  return true;
 }
 
-void PlayerInfo::ReadFile() {
+bool PlayerInfo::ReadFile() {
   if (!Device().Disk().Exists(filepath)) {
     fmt::print(stderr, "登陆成功，但是没存档\n");
-    return;
+    return true;
+  }
+  const std::optional<std::string> bytes = Device().Disk().Read(filepath);
+  if (!bytes) {
+    fmt::print(stderr, "Stillpeak cannot start: {} cannot be read. It was left as it is.\n", filepath);
+    return false;
   }
 
-  const SaveFile file = ReadSaveFile(Device().Disk().Read(filepath).value_or(""));
+  const SaveFile file = ReadSaveFile(*bytes);
+  bool whole = file.wellFormed;
   const auto take = [&](SavePart part, const std::optional<std::string>& blob, std::string& field) {
     field = blob.value_or(field);
-    if (!file.wellFormed && blob.value_or("").empty()) damagedParts_.insert(part);
+    if (!blob.value_or("").empty()) return;
+    whole = false;  // even an empty list is written as a blob
+    if (!file.wellFormed) damagedParts_.insert(part);
   };
   take(SavePart::Player, file.player, _player);
   take(SavePart::Equipment, file.equipment, equipment);
   take(SavePart::Bag, file.bag, bag);
   copy_ = Copy::NotNeeded;
-  if (!file.wellFormed) NoteDamage();
+  fileIsAsRead_ = true;
+  if (!whole) NoteDamage();
+  return true;
 }
 
 void PlayerInfo::LoadBlobs() {
@@ -145,13 +163,14 @@ void PlayerInfo::LoadBlobs() {
     Player() = std::move(*player);
     Repair(Player(), Rng());
   } else {
-    if (copy_ == Copy::NotNeeded) copy_ = Copy::OwedAsReplaced;
     knapsack.InitNewGame(Knapsack2::kKeepLogin);
   }
   Player().hp = Player().maxHpAtt;
   knapsack.InitEquipmentList();
   knapsack.InitItemList();
-  AllowSaving();
+  savingAllowed_ = true;
+  CheckData(false);
+  ShowLevelUnlocks();
 }
 
 void PlayerInfo::ReportBadRecord(SavePart part) {
@@ -161,7 +180,7 @@ void PlayerInfo::ReportBadRecord(SavePart part) {
 
 void PlayerInfo::NoteDamage() {
   metDamage_ = true;
-  if (readOtherAccount || copy_ == Copy::Kept) return;
+  if (readOtherAccount || !fileIsAsRead_ || copy_ == Copy::Kept) return;
   copy_ = Copy::OwedAsDamaged;
   KeepCopy();
 }

@@ -8,8 +8,8 @@ namespace stillpeak {
 // The three blobs of a save, by the numbers that the check's tips give them.
 enum class SavePart { Player = 1, Bag = 2, Equipment = 3 };
 
-// The save on the device. A file that is damaged, or that was never read in this run, is copied aside
-// before anything replaces it.
+// The save on the device. A file that is damaged, or that is about to give way to another role or to a
+// download, is copied aside first.
 class PlayerInfo {
  public:
   // The one of this run.
@@ -19,8 +19,9 @@ class PlayerInfo {
   // Replaces the save file by the three blobs. A failure is told in a tip, once until a save succeeds.
   // Does nothing before saving is allowed, or during a support login.
   static void SaveGame(const std::string& pl, const std::string& eq, const std::string& ba);
-  // Makes the save file the live game, or sets up a new character when there is none.
-  static void ReadGame();
+  // Makes the save file the live game, or sets up a new character when there is none. False, with
+  // nothing changed, when the disk does not give the file out.
+  [[nodiscard]] static bool ReadGame();
   // Makes a downloaded save the save file and the live game; false, with both untouched, when it cannot be
   // written.
   static bool ReplaceGame(const std::string& pl, const std::string& eq, const std::string& ba);
@@ -30,7 +31,7 @@ class PlayerInfo {
   // False while the live record is only the placeholder from before the login.
   static bool SavingAllowed();
   // To be called when a new role has become the live game, before its first save.
-  static void AllowSaving();
+  static void BeginRole();
   // To be called when a scene starts out with the placeholder.
   static void AwaitLogin();
 
@@ -48,17 +49,19 @@ class PlayerInfo {
   bool readOtherAccount = false;
 
  private:
-  // Whether the file must be copied aside before the next write, and why.
+  // Whether the file as it is must be copied aside before the next write, and why.
   enum class Copy { NotNeeded, OwedAsReplaced, OwedAsDamaged, Kept };
 
-  void ReadFile();
+  bool ReadFile();
   void LoadBlobs();
+  void OweCopy();
   void NoteDamage();
   bool WriteFile(const std::string& pl, const std::string& eq, const std::string& ba);
   bool KeepCopy();
 
   std::set<SavePart> damagedParts_;
-  Copy copy_ = Copy::OwedAsReplaced;
+  Copy copy_ = Copy::NotNeeded;
+  bool fileIsAsRead_ = false;
   bool savingAllowed_ = false;
   bool metDamage_ = false;
   bool failureTold_ = false;

@@ -17,8 +17,8 @@ class Server;
 class BuiltInServer {
  public:
   // Keeps its database in `dataFolder`, which it creates if need be. The storage passwords that
-  // `settings` leaves unset are generated on the first start and kept. Throws std::runtime_error when
-  // it cannot start.
+  // `settings` leaves unset are generated on the first start and kept. A damaged database is moved to
+  // server.db.damaged-<time> and begun anew. Throws std::runtime_error when it cannot start.
   BuiltInServer(const std::filesystem::path& dataFolder, Settings settings, Clock clock = SystemClock);
   ~BuiltInServer();
 
@@ -28,7 +28,12 @@ class BuiltInServer {
   const Settings& ClientSettings() const { return settings_; }
   const Operator& Admin() const { return admin_; }
 
+  // Registers the account if the database lacks it, as it does after being lost.
+  void EnsureAccount(const PlayerData& account);
+
  private:
+  const std::filesystem::path database_;
+  const Clock clock_;
   Settings settings_;
   Operator admin_;
   std::unique_ptr<Server> server_;

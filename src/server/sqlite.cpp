@@ -15,6 +15,17 @@ constexpr int kBusyMilliseconds = 5000;
 
 }  // namespace
 
+bool IsDamaged(const std::filesystem::path& file) {
+  Connection connection(file);
+  try {
+    Statement verdict = connection.Query("PRAGMA integrity_check(1)");
+    return verdict.Step() && verdict.Text(0) != "ok";
+  } catch (const DatabaseError&) {
+    const int cause = sqlite3_errcode(connection.handle_.get());
+    return cause == SQLITE_CORRUPT || cause == SQLITE_NOTADB;
+  }
+}
+
 void Statement::Reset::operator()(sqlite3_stmt* statement) const {
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);

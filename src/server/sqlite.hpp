@@ -17,6 +17,9 @@ struct DatabaseError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Reads the whole file. False also when it cannot tell, such as on a full disk.
+bool IsDamaged(const std::filesystem::path& file);
+
 // One run of a prepared statement. Bound texts are not copied: they must outlive it.
 class Statement {
  public:
@@ -68,6 +71,8 @@ class Connection {
     void operator()(sqlite3* handle) const;
     void operator()(sqlite3_stmt* statement) const;
   };
+
+  friend bool IsDamaged(const std::filesystem::path& file);
 
   Statement Prepare(const char* sql);
 

@@ -1,6 +1,3 @@
-#include <fstream>
-#include <sstream>
-
 #include "core/blob.hpp"
 #include "core/item_ids.hpp"
 #include "core/json.hpp"
@@ -11,6 +8,7 @@
 #include "net/rules/save_file.hpp"
 #include "net/stored_login.hpp"
 #include "server/built_in_server.hpp"
+#include "support/files.hpp"
 #include "support/journey.hpp"
 
 namespace stillpeak {
@@ -22,12 +20,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-std::string ReadFile(const fs::path& file) {
-  std::stringstream text;
-  text << std::ifstream(file).rdbuf();
-  return text.str();
-}
-
 class Saves : public Journey {
  protected:
   static constexpr int kDownloadWait = 300;
@@ -38,14 +30,7 @@ class Saves : public Journey {
   static std::int64_t Stones() { return LiveBag().CountOf(item_id::kEnhanceStone); }
   fs::path SavePath() const { return options.dataFolder / "data2.xml"; }
 
-  // The contents of the data folder's files whose names contain `part`.
-  std::vector<std::string> Files(const std::string& part) const {
-    std::vector<std::string> contents;
-    for (const fs::directory_entry& file : fs::directory_iterator(options.dataFolder)) {
-      if (stillpeak::Contains(file.path().filename().string(), part)) contents.push_back(ReadFile(file));
-    }
-    return contents;
-  }
+  std::vector<std::string> Files(const std::string& part) const { return FilesNamed(options.dataFolder, part); }
 
   // How many updates reach the server while `act` runs.
   int UploadsDuring(const std::function<void()>& act) {

@@ -101,6 +101,11 @@ TEST(Offline, SalvageSparesRedPiecesOnlyWhenAskedTo) {
   EXPECT_TRUE(
       std::ranges::all_of(kept, [](const Equipment2& piece) { return piece.quality == kRedQuality; }));
   EXPECT_EQ(all.lingshi - spared.lingshi, std::ssize(kept) * kRedQuality * 50);
+
+  kept.resize(100'000);
+  Random random(1);
+  GenerateDrops({3000, 50, true}, {player, ShippedTables(), DateTime(2024, 1, 1), random}, kept);
+  EXPECT_EQ(kept.size(), 100'000u) << "a bag that grew without end could not be read back";
 }
 
 }  // namespace

@@ -87,11 +87,15 @@ void Journey::FillAccountPanel(const std::string& device, const std::string& pas
   Type("OtherPanel/Account/Password", password);
 }
 
-void Journey::Register(const std::string& nick) {
+void Journey::SubmitRegistration(const std::string& nick) {
   FillAccountPanel(options.dataFolder.filename().string(), kPassword);
   Click("OtherPanel/Account/Sign");
   Type("CreatRole/InputField", nick);
   Click("CreatRole/Create");
+}
+
+void Journey::Register(const std::string& nick) {
+  SubmitRegistration(nick);
   if (Shown("CreatRole")) throw std::runtime_error("not registered: " + testing::PrintToString(Tips()));
   Wait(kCoverSeconds);
 }

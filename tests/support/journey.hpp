@@ -50,6 +50,8 @@ class Journey : public testing::Test {
 
   // On the account panel: registers this device's account in the newest area and names its role.
   void Register(const std::string& nick = "云无心");
+  // Only the presses of that, whatever comes of them.
+  void SubmitRegistration(const std::string& nick = "云无心");
   // On the account panel: logs in to the account that `device` registered.
   void LogIn(const std::string& device, const std::string& password = kPassword);
   // Starts the game with a new role of this level (see Grow), changed by `edit` and loaded from its save.

@@ -26,6 +26,9 @@ struct Settings;
 // Gives the reply that stands in for the network's, or nothing to let the request go out.
 using HttpInterceptor = std::function<std::optional<engine::HttpReply>(const engine::HttpRequest&)>;
 
+// May change a reply on its way to the game, and gives the seconds by which it arrives late.
+using HttpMeddler = std::function<double(const engine::HttpRequest&, engine::HttpReply&)>;
+
 struct DriverOptions {
   std::filesystem::path dataFolder;
   std::int64_t time = 1'741'572'000;  // Unix time at the start: Monday 2025-03-10, 10:00 in China
@@ -36,6 +39,7 @@ struct DriverOptions {
   std::function<void(Settings&)> configure;  // changes the settings once they are loaded
   std::map<std::string, std::string> systemProperties;
   HttpInterceptor intercept;
+  HttpMeddler meddle;
   desktop::FileCalls* fileCalls = nullptr;  // stands in for the system's, to make one fail
 };
 

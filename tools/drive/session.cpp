@@ -1,5 +1,8 @@
 #include "drive/session.hpp"
 
+#include <algorithm>
+#include <limits>
+
 #include <fmt/core.h>
 
 #include "desktop/painter.hpp"
@@ -34,6 +37,7 @@ Driver::Session::Session(const DriverOptions& options)
           [this] { return platform.UnixTime(); }) {
   platform.systemProperties = options.systemProperties;
   platform.intercept = options.intercept;
+  platform.meddle = options.meddle;
   platform.SetScreen([this] { return desktop::Snapshot(app.Runtime(), app.Font()); });
   Settle();
 }
@@ -65,9 +69,10 @@ void Driver::Session::Send(const engine::InputEvent& event) {
 void Driver::Session::Wait(double seconds) {
   const double end = platform.RunTime() + seconds;
   while (!platform.IsQuitting()) {
-    const std::optional<double> wake = app.Runtime().NextWake();
-    if (!wake || *wake > end + kClockSlack) break;
-    platform.AdvanceTo(*wake);
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    const double wake = std::min(app.Runtime().NextWake().value_or(kNever), platform.NextReplyTime().value_or(kNever));
+    if (wake > end + kClockSlack) break;
+    platform.AdvanceTo(wake);
     Settle();
   }
   if (!platform.IsQuitting()) platform.AdvanceTo(end);
@@ -94,7 +99,7 @@ void Driver::Session::Attempt(const std::function<void()>& work) {
   FailOnFaults(std::move(failure));
 }
 
-// Runs all that is due at this moment; replies take no time.
+// Runs all that is due at this moment; replies take no time unless a meddler delays them.
 void Driver::Session::Settle() {
   for (int turn = 0; turn < kMostTurnsInOneMoment; ++turn) {
     if (platform.IsQuitting()) return;

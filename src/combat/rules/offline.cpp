@@ -15,6 +15,11 @@ namespace {
 
 // No collection was ever made at or before this time, so such a stamp is not a real one.
 constexpr int kEarliestStamp = 1'655'972'195;
+constexpr int kLongestLeadSeconds = 86'400;
+
+// Offline drops ignore the bag's size. Left to pile up without end they would make a save too large to be
+// uploaded or read back, so beyond this many they are all salvaged.
+constexpr std::size_t kMostPiecesKept = 100'000;
 
 constexpr float kSecondsPerKillByCards[] = {2.8f, 2.8f, 2.4f, 2.2f};
 
@@ -65,6 +70,10 @@ int RoundDownToTens(int level) {
 OfflineSpan SpanToCollect(const LogSetting2& loger, DateTime now) {
   const DateTime start = loger.closedTime > kEarliestStamp ? DateTime::FromUnix(loger.closedTime) : now;
   return {start, std::min(now.SecondsSince(start), std::int64_t{loger.maxClosed2} * 60)};
+}
+
+bool WasStampedByAWrongClock(const LogSetting2& loger, std::int64_t serverTime) {
+  return serverTime > kEarliestStamp && loger.closedTime - serverTime > kLongestLeadSeconds;
 }
 
 Income OfflineIncome(const PlayerCopy& player, const Monster2& stage, int seconds) {
@@ -141,7 +150,7 @@ Salvage GenerateDrops(DropOrder order, const Forge& forge, std::vector<Equipment
   for (int i = 0; i < order.count; ++i) {
     Equipment2 piece = GenerateDrop(order.level, origin::kOfflineDrop, forge);
     const bool spared = order.sparesTopQuality && piece.quality == kRedQuality;
-    if (!spared && SalvagesQuality(forge.player.loger, piece.quality)) {
+    if (bag.size() >= kMostPiecesKept || (!spared && SalvagesQuality(forge.player.loger, piece.quality))) {
       ++salvage.pieces;
       salvage.lingshi += std::int64_t{piece.quality} * piece.level;
     } else {

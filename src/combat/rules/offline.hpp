@@ -22,6 +22,8 @@ struct OfflineSpan {
 
 // From the last collection to `now`, within the player's cap.
 OfflineSpan SpanToCollect(const LogSetting2& loger, DateTime now);
+// Whether the last collection lies more than a day ahead, which would stop all income until that date.
+bool WasStampedByAWrongClock(const LogSetting2& loger, std::int64_t serverTime);
 
 // Experience and K coins are before the player's bonuses.
 struct Income {

@@ -1,0 +1,107 @@
+#include "soak/soak.hpp"
+
+#include "core/date_time.hpp"
+#include "core/equipment_generation.hpp"
+#include "core/load_config.hpp"
+#include "engine/platform.hpp"
+#include "inventory/knapsack.hpp"
+#include "shell/hello_bmob.hpp"
+
+namespace stillpeak {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kLongestBatchSeconds = 600;
+constexpr int kStocks[] = {0, 1, 3, 40, 40, 3000, 3000};
+constexpr std::int64_t kPurses[] = {0, 300'000, 2'000'000'000, 5'000'000'000'000, 5'000'000'000'000};
+constexpr int kPoints[] = {0, 500, 5'000'000};
+
+DriverOptions WithDisk(DriverOptions options, desktop::FileCalls& disk) {
+  options.fileCalls = &disk;
+  return options;
+}
+
+void GivePast(PlayerCopy& player, Random& random) {
+  for (int daysAgo = random.Int(4, 120); daysAgo > 0; --daysAgo) {
+    player.signlist.push_back(Now().AddDays(-daysAgo).DayKey());
+  }
+  player.AddLingshi(PickFrom(random, kPurses));
+  player.vip = random.Int(0, 9);
+  player.killdog = PickFrom(random, kPoints);
+  player.rongyu = PickFrom(random, kPoints);
+  player.loger.dpmCurScore = PickFrom(random, kPoints);
+  player.AddSignPoint(random.Int(0, 500));
+}
+
+}  // namespace
+
+Soak::Soak() : firstOptions_(WithDisk(options, disk)) {
+  options = firstOptions_;
+}
+
+// The game must not outlive the disk and the hooks that it was given.
+Soak::~Soak() {
+  EXPECT_NO_THROW(Close());
+}
+
+void Soak::BeginAfresh(Random& random) {
+  Close();
+  fs::remove_all(World());
+  options = firstOptions_;
+  options.time += random.Int(0, 366 * kDay);
+  options.seed = random.Int(0, 1'000'000'000);
+  UseDevice("home");
+}
+
+void Soak::PlayRich(int level, Random& random) {
+  Play(level, [&](PlayerCopy& player, Bag& bag) {
+    GivePast(player, random);
+    for (const Item2& item : Tables().itemlist) {
+      if (const int count = PickFrom(random, kStocks); count > 0) Stock(bag, item.id, count);
+    }
+    const Forge forge{player, Tables(), Now(), Rng()};
+    for (int pieces = random.Int(10, 60); pieces > 0; --pieces) {
+      const int pieceLevel = random.Int(level / 2, level + 20) / 10 * 10;
+      const int slotCode = OneIn(random, 2) ? 0 : SlotCodeOf(random.Int(0, kBasicSlotCount));
+      bag.equipmentlist.push_back(GenerateAimed(pieceLevel, "", slotCode, forge));
+    }
+  });
+}
+
+void Soak::Press(Presser& presser, int presses, const std::function<void()>& check) {
+  lastAllOn_ = game().UnixTime();
+  try {
+    // A step finds nothing to press while a cover is up.
+    for (int steps = 2 * presses, end = presser.Presses() + presses; steps > 0 && presser.Presses() < end; --steps) {
+      presser.Step(game());
+      if (game().HasQuit()) return;
+      CheckSwitches();
+      if (check) check();
+    }
+  } catch (const std::exception& error) {
+    throw std::runtime_error(fmt::format("{}\nafter:{}", error.what(), presser.Trail()));
+  }
+}
+
+void Soak::CheckSwitches() {
+  const HelloBmob2& root = *HelloBmob2::instance;
+  if (Knapsack2::instance->save && root.isShowtip && root.isShowtoast) lastAllOn_ = game().UnixTime();
+  if (game().UnixTime() - lastAllOn_ > kLongestBatchSeconds) throw std::runtime_error("saving, tips or toasts stay off");
+}
+
+void Soak::TakeSnapshot() {
+  Close();
+  snapshotOptions_ = options;
+  fs::remove_all(snapshot_.Path());
+  fs::copy(World(), snapshot_.Path(), fs::copy_options::recursive);
+}
+
+void Soak::RestoreSnapshot() {
+  Close();
+  options = snapshotOptions_;
+  fs::remove_all(World());
+  fs::copy(snapshot_.Path(), World(), fs::copy_options::recursive);
+}
+
+}  // namespace stillpeak
