@@ -9,6 +9,13 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// The message bus's library, which SDL loads, never frees one buffer of its own.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
+#endif
+
 namespace stillpeak::desktop {
 namespace {
 

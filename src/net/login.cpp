@@ -190,7 +190,8 @@ Task EnterGame(std::int64_t serverTime) {
   co_await Seconds(kCoverSeconds);
   At("BigBigBG").Hide();
   LogSetting2& loger = Player().loger;
-  if (loger.closedTime <= kNeverCollected || WasStampedByAWrongClock(loger, serverTime)) loger.closedTime = ToInt(serverTime);
+  if (loger.closedTime <= kNeverCollected || WasStampedByAWrongClock(loger, serverTime))
+    loger.closedTime = ToInt(serverTime);
   root.LoadModel();
   role.Start(CheckPlausibilityLater());
 }

@@ -39,14 +39,17 @@ void MoveAsideIfDamaged(const std::filesystem::path& database, std::int64_t now)
 }  // namespace
 
 BuiltInServer::BuiltInServer(const std::filesystem::path& dataFolder, Settings settings, Clock clock)
-    : database_(dataFolder / kDatabaseName), clock_(std::move(clock)), settings_(std::move(settings)), admin_(database_) {
+    : database_(dataFolder / kDatabaseName),
+      clock_(std::move(clock)),
+      settings_(std::move(settings)),
+      admin_(database_) {
   std::filesystem::create_directories(dataFolder);
   MoveAsideIfDamaged(database_, clock_());
   // Open until the server is: closing the last connection would cost a checkpoint and its syncs.
   AccountStore store(database_, AccountStore::Open::OrCreate);
   FillStoragePasswords(store, settings_);
-  server_ = std::make_unique<Server>(
-      ServerOptions{.database = database_, .settings = settings_, .clock = clock_});
+  server_ =
+      std::make_unique<Server>(ServerOptions{.database = database_, .settings = settings_, .clock = clock_});
   settings_.serverUrl = server_->BaseUrl();
 }
 

@@ -78,9 +78,10 @@ TEST_F(Programs, TheGameOpensItsWindowAndClosesCleanlyOnASignal) {
   const XServer display;
   for (const char* signal : {"TERM", "HUP"}) {
     const CommandResult result = RunInShell(fmt::format(
-      "env --default-signal=HUP {} 2>&1 & timeout 60 xdotool search --sync --onlyvisible --class stillpeak >/dev/null || echo no window; kill -{} $!; wait $!", Command("stillpeak"), signal));
-  EXPECT_EQ(result.status, 0) << signal << "\n" << result.output;
-  EXPECT_THAT(result.output, testing::Not(testing::AnyOf(HasSubstr("no window"), HasSubstr("stillpeak:"))));
+        "env --default-signal=HUP {} 2>&1 & timeout 60 xdotool search --sync --onlyvisible --class stillpeak >/dev/null || echo no window; kill -{} $!; wait $!",
+        Command("stillpeak"), signal));
+    EXPECT_EQ(result.status, 0) << signal << "\n" << result.output;
+    EXPECT_THAT(result.output, testing::Not(testing::AnyOf(HasSubstr("no window"), HasSubstr("stillpeak:"))));
   }
 }
 

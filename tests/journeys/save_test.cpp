@@ -30,7 +30,9 @@ class Saves : public Journey {
   static std::int64_t Stones() { return LiveBag().CountOf(item_id::kEnhanceStone); }
   fs::path SavePath() const { return options.dataFolder / "data2.xml"; }
 
-  std::vector<std::string> Files(const std::string& part) const { return FilesNamed(options.dataFolder, part); }
+  std::vector<std::string> Files(const std::string& part) const {
+    return FilesNamed(options.dataFolder, part);
+  }
 
   // How many updates reach the server while `act` runs.
   int UploadsDuring(const std::function<void()>& act) {

@@ -43,7 +43,8 @@ class Faults : public Soak, public testing::WithParamInterface<Flow> {
     int taken = 0;
     const Effort rounds{.brief = samples, .full = fault == Fault::ReplyGarbled ? 5 * turns : turns};
     ForEachRound(rounds, [&](Random& random) {
-      const int turn = rounds.Count() >= turns ? taken++ % turns : (random.Int(0, turns) + static_cast<int>(fault)) % turns;
+      const int turn = rounds.Count() >= turns ? taken++ % turns
+                                               : (random.Int(0, turns) + static_cast<int>(fault)) % turns;
       SCOPED_TRACE(fmt::format("fault {} at turn {} of {}", static_cast<int>(fault), turn, turns));
       PlayWith(fault, turn, random);
       Tally(fault <= Fault::DiskFull ? "file calls failed" : "requests lost, delayed or garbled");
@@ -53,7 +54,8 @@ class Faults : public Soak, public testing::WithParamInterface<Flow> {
  private:
   static void Mark(int number) {
     Player().gold2 = static_cast<float>(number);
-    Stock(LiveBag(), item_id::kRenameCard, number - static_cast<int>(LiveBag().CountOf(item_id::kRenameCard)));
+    Stock(LiveBag(), item_id::kRenameCard,
+          number - static_cast<int>(LiveBag().CountOf(item_id::kRenameCard)));
   }
 
   // Gives the number of file calls or requests that the flow made.
@@ -147,7 +149,9 @@ std::string FlowName(const testing::TestParamInfo<Flow>& flow) {
   return kNames[flow.index];
 }
 
-INSTANTIATE_TEST_SUITE_P(, Faults, testing::Values(Flow::Visit, Flow::Download, Flow::Registration, Flow::Takeover), FlowName);
+INSTANTIATE_TEST_SUITE_P(, Faults,
+                         testing::Values(Flow::Visit, Flow::Download, Flow::Registration, Flow::Takeover),
+                         FlowName);
 
 }  // namespace
 }  // namespace stillpeak

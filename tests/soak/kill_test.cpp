@@ -1,10 +1,9 @@
+#include <atomic>
 #include <csignal>
 
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <atomic>
 
 #include "core/item_ids.hpp"
 #include "core/text.hpp"

@@ -41,7 +41,8 @@ void MutateList(json::array& list, Random& random) {
   } else if (OneIn(random, 2)) {
     list.resize(random.Int(0, static_cast<int>(list.size())));
   } else {
-    for (int more = random.Int(1, kLongList); more > 0; --more) list.push_back(json::value(PickFrom(random, list)));
+    for (int more = random.Int(1, kLongList); more > 0; --more)
+      list.push_back(json::value(PickFrom(random, list)));
   }
 }
 
@@ -54,7 +55,8 @@ void MutateOne(json::value& value, Random& random) {
   } else if (value.is_bool()) {
     value = !value.get_bool();
   } else if (value.is_string()) {
-    const std::string text = OneIn(random, 3) ? MutateBytes(value.get_string().c_str(), random) : AwkwardText(random);
+    const std::string text =
+        OneIn(random, 3) ? MutateBytes(value.get_string().c_str(), random) : AwkwardText(random);
     value = ToValidUtf8(text);
   } else if (value.is_number() && OneIn(random, 6)) {
     value = PickFrom(random, kAwkwardFractions);

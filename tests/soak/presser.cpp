@@ -17,7 +17,8 @@ constexpr float kPromiseKept = 0.8f;  // per press on the way
 constexpr float kRewardedInterest = 0.7f;
 constexpr float kWaits[] = {0.1f, 0.3f, 0.6f, 1, 1, 2, 3, 5, 11, 31, 65};
 // What the game's inputs ask for.
-constexpr const char* kMeaningfulTexts[] = {"1", "2", "10", "50", "999", "叶知秋", "检查", "上传", "我要清号"};
+constexpr const char* kMeaningfulTexts[] = {"1",      "2",    "10",   "50",      "999",
+                                            "叶知秋", "检查", "上传", "我要清号"};
 
 bool IsMainTab(const std::string& path) {
   return path.starts_with("DownFunction/");
@@ -59,7 +60,8 @@ void Presser::LookAround() {
 
   float promise = 0;
   for (const Control& control : controls_) {
-    if (!before.contains(control.kind) && !IsInDialog(control.path)) promise = std::max(promise, Interest(control));
+    if (!before.contains(control.kind) && !IsInDialog(control.path))
+      promise = std::max(promise, Interest(control));
   }
   if (!IsInDialog(last_.path)) kinds_[last_.kind].promise = kPromiseKept * promise;
 

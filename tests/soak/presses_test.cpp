@@ -28,7 +28,8 @@ class Presses : public Soak {
       Tally("presses", presser.Presses());
       kinds.merge(presser.KindsUsed());
     });
-    Tally(fmt::format("kinds of control used from levels {} to {}", lowestLevel, highestLevel), std::ssize(kinds));
+    Tally(fmt::format("kinds of control used from levels {} to {}", lowestLevel, highestLevel),
+          std::ssize(kinds));
   }
 
  private:
@@ -73,9 +74,9 @@ class Presses : public Soak {
   static void CheckHoldings() {
     const PlayerCopy& player = Player();
     const std::pair<const char*, std::int64_t> balances[] = {
-        {"K coins", player.lingshi},           {"experience", player.exp},
-        {"honour", player.rongyu},             {"free points", player.canSignPoint},
-        {"merit", player.loger.dpmCurScore},   {"combat power", player.CE3},
+        {"K coins", player.lingshi},         {"experience", player.exp},
+        {"honour", player.rongyu},           {"free points", player.canSignPoint},
+        {"merit", player.loger.dpmCurScore}, {"combat power", player.CE3},
     };
     for (const auto& [name, amount] : balances) Require(amount >= 0, fmt::format("{}: {}", name, amount));
     Require(player.loger.logerro.empty(), "an item was spent that the bag lacked: " + player.loger.logerro);

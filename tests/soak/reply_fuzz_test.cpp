@@ -19,7 +19,8 @@ void MutateSharedRecord(Packing packing, std::string& body, Random& random) {
   PGData reply = FromJson<PGData>(body).value();
   std::string& blob = reply.roleInfo.playerData1;
   const std::string record = UnpackRecord(packing, {.playerData1 = blob}).value();
-  blob = PackRecord(packing, OneIn(random, 10) ? MutateBytes(record, random) : MutateJson(record, random)).playerData1;
+  blob = PackRecord(packing, OneIn(random, 10) ? MutateBytes(record, random) : MutateJson(record, random))
+             .playerData1;
   body = ToJson(reply);
 }
 
@@ -35,7 +36,8 @@ class ReplyFuzz : public Soak {
       BeginAfresh(random);
       options.meddle = [&](const engine::HttpRequest& request, engine::HttpReply& reply) {
         if (!meddling) return 0;
-        if (const auto storage = StorageOf(request); storage && storage->kind != Storage::Notice) presser.Reward();
+        if (const auto storage = StorageOf(request); storage && storage->kind != Storage::Notice)
+          presser.Reward();
         if (!OneIn(random, 4)) damage(request, reply.body, random);
         return 0;
       };
@@ -59,12 +61,13 @@ TEST_F(ReplyFuzz, AnyReplyIsSurvived) {
 }
 
 TEST_F(ReplyFuzz, AnySharedRecordCanBeShownAndPlayed) {
-  PlayRounds({.brief = 2, .full = 60}, [](const engine::HttpRequest& request, std::string& body, Random& random) {
-    const std::optional<StorageAccount> storage = StorageOf(request);
-    if (!storage) return;
-    MutateSharedRecord(storage->Description().packing, body, random);
-    Tally(fmt::format("mutated records of {}", storage->Description().key));
-  });
+  PlayRounds({.brief = 2, .full = 60},
+             [](const engine::HttpRequest& request, std::string& body, Random& random) {
+               const std::optional<StorageAccount> storage = StorageOf(request);
+               if (!storage) return;
+               MutateSharedRecord(storage->Description().packing, body, random);
+               Tally(fmt::format("mutated records of {}", storage->Description().key));
+             });
 }
 
 }  // namespace

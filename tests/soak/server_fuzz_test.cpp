@@ -27,8 +27,12 @@ class ServerFuzz : public ServerFixture {
       case 1: return RawClient::PostText(endpoint, MutateBytes(body, random));
       case 2: return MutateBytes(RawClient::PostText(endpoint, body), random);
       default:
-        return MutateBytes(fmt::format("POST /{} HTTP/1.1\r\nExpect: 100-continue\r\nTransfer-Encoding: chunked\r\n\r\n{:x}\r\n",
-                                       endpoint, body.size()), random) + body + "\r\n0\r\n\r\n";
+        return MutateBytes(
+                   fmt::format(
+                       "POST /{} HTTP/1.1\r\nExpect: 100-continue\r\nTransfer-Encoding: chunked\r\n\r\n{:x}\r\n",
+                       endpoint, body.size()),
+                   random) +
+               body + "\r\n0\r\n\r\n";
     }
   }
 };

@@ -73,7 +73,8 @@ void Soak::Press(Presser& presser, int presses, const std::function<void()>& che
   lastAllOn_ = game().UnixTime();
   try {
     // A step finds nothing to press while a cover is up.
-    for (int steps = 2 * presses, end = presser.Presses() + presses; steps > 0 && presser.Presses() < end; --steps) {
+    for (int steps = 2 * presses, end = presser.Presses() + presses; steps > 0 && presser.Presses() < end;
+         --steps) {
       presser.Step(game());
       if (game().HasQuit()) return;
       CheckSwitches();
@@ -87,7 +88,8 @@ void Soak::Press(Presser& presser, int presses, const std::function<void()>& che
 void Soak::CheckSwitches() {
   const HelloBmob2& root = *HelloBmob2::instance;
   if (Knapsack2::instance->save && root.isShowtip && root.isShowtoast) lastAllOn_ = game().UnixTime();
-  if (game().UnixTime() - lastAllOn_ > kLongestBatchSeconds) throw std::runtime_error("saving, tips or toasts stay off");
+  if (game().UnixTime() - lastAllOn_ > kLongestBatchSeconds)
+    throw std::runtime_error("saving, tips or toasts stay off");
 }
 
 void Soak::TakeSnapshot() {

@@ -15,7 +15,8 @@ constexpr const char* kMarkup[] = {
 
 using TextFuzz = Soak;
 
-// Each text goes into a dialog that scrolls, a toast and a log row that wrap, a label that shrinks and an input.
+// Each text goes into a dialog that scrolls, a toast and a log row that wrap, a label that shrinks and an
+// input.
 TEST_F(TextFuzz, AnyMarkupIsLaidOutAndPainted) {
   const ScratchFolder shots;
   Play();

@@ -19,8 +19,6 @@ class XServer {
     }
     setenv("DISPLAY", (":" + std::to_string(display)).c_str(), true);
     setenv("SDL_VIDEODRIVER", "x11", true);
-    // Otherwise SDL leaves the message bus open, which the leak checker reports.
-    setenv("SDL_SHUTDOWN_DBUS_ON_QUIT", "1", true);
   }
   XServer(const XServer&) = delete;
   XServer& operator=(const XServer&) = delete;

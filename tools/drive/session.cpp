@@ -70,7 +70,8 @@ void Driver::Session::Wait(double seconds) {
   const double end = platform.RunTime() + seconds;
   while (!platform.IsQuitting()) {
     constexpr double kNever = std::numeric_limits<double>::infinity();
-    const double wake = std::min(app.Runtime().NextWake().value_or(kNever), platform.NextReplyTime().value_or(kNever));
+    const double wake =
+        std::min(app.Runtime().NextWake().value_or(kNever), platform.NextReplyTime().value_or(kNever));
     if (wake > end + kClockSlack) break;
     platform.AdvanceTo(wake);
     Settle();
