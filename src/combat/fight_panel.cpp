@@ -1,3 +1,4 @@
+#include "combat/fight_figures.hpp"
 #include "combat/start_battle.hpp"
 #include "core/number_text.hpp"
 #include "core/text.hpp"
@@ -6,6 +7,8 @@
 
 namespace stillpeak {
 namespace {
+
+using fight_figures::Striker;
 
 constexpr float kBlowSeconds = 0.2f;
 constexpr engine::Vec2 kMenuAside{-1000, 0};
@@ -62,6 +65,7 @@ void StartBattle2::OpenFight(FightScene scene) {
   mNick.SetText(fmt::format("Lv.{} {}", opponent.level, opponent.nick));
   pNick.SetText(fmt::format("Lv.{} {}{}", player.lv, player.nick, post));
 
+  fight_figures::Stand(fighting_, opponent.nick);
   player.hp = player.maxHpAtt;
   UpdatePlayerUI(player.hp);
   UpdateMonsterUI(opponent.maxHp);
@@ -78,12 +82,15 @@ Task StartBattle2::Replay(FightLog log, std::vector<std::string> closingLines) {
     co_await Seconds(kBlowSeconds);
     AddFightChat(hd.mContent);
     UpdateMonsterUI(hd.mHit);
+    fight_figures::Pose(fighting_, Striker::Player);
 
     co_await Seconds(kBlowSeconds);
     if (hd.pContent == HitData::kNoCounter) continue;
     AddFightChat(hd.pContent);
     UpdatePlayerUI(hd.pHit);
+    fight_figures::Pose(fighting_, Striker::Foe);
   }
+  fight_figures::Pose(fighting_, Striker::Nobody);
   for (const std::string& line : closingLines) AddFightChat(line);
 }
 
@@ -92,6 +99,7 @@ void StartBattle2::UpdatePlayerUI(float hp) {
 }
 
 void StartBattle2::UpdateMonsterUI(float hp) {
+  fight_figures::ShowFoeBeaten(fighting_, scene_.fixedMonsterHp.empty() && hp <= 0);
   if (scene_.fixedMonsterHp.empty()) {
     DrawGauge(monsterHP, monsterHB, hp, scene_.monster.maxHp);
   } else {

@@ -164,14 +164,16 @@ void Painter::Draw(const engine::PictureShape& picture, const PixelRect& clip) {
     try {
       const std::optional<std::string> svg = runtime_.pictures().Svg(picture.path);
       if (!svg) throw std::runtime_error("the manifest does not list it");
-      return RasteriseSvg(*svg, width, height, picture.fit);
+      Bitmap bitmap = RasteriseSvg(*svg, width, height, picture.fit);
+      RoundCorners(bitmap, picture.radius * scale_);
+      return bitmap;
     } catch (const std::runtime_error& error) {
       runtime_.ReportFault(fmt::format("cannot draw the picture \"{}\": {}", picture.path, error.what()));
       return Bitmap();
     }
   };
   const std::string key =
-      fmt::format("{} {}x{} {}", picture.path, width, height, static_cast<int>(picture.fit));
+      fmt::format("{} {}x{} {} {}", picture.path, width, height, static_cast<int>(picture.fit), picture.radius);
   frame_.Draw(pictures_.Get(key, rasterise), area.left, area.top, picture.tint, clip);
 }
 

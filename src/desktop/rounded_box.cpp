@@ -54,4 +54,17 @@ void PaintBox(Bitmap& target, const RoundedBox& box, const PixelRect& clip) {
   }
 }
 
+void RoundCorners(Bitmap& picture, float radius) {
+  const int reach = std::min({static_cast<int>(std::ceil(radius)), picture.Width() / 2, picture.Height() / 2});
+  for (int y = 0; y < reach; ++y) {
+    for (int x = 0; x < reach; ++x) {
+      const float inside = reach + 0.5f - std::hypot(reach - x - 0.5f, reach - y - 0.5f);
+      const auto share = static_cast<std::uint32_t>(255 * std::clamp(inside, 0.0f, 1.0f));
+      for (Pixel* row : {picture.Row(y), picture.Row(picture.Height() - 1 - y)}) {
+        for (Pixel* pixel : {row + x, row + picture.Width() - 1 - x}) *pixel = Faded(*pixel, share);
+      }
+    }
+  }
+}
+
 }  // namespace stillpeak::desktop

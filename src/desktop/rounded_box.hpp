@@ -16,4 +16,7 @@ struct RoundedBox {
 
 void PaintBox(Bitmap& target, const RoundedBox& box, const PixelRect& clip);
 
+// Fades out what lies beyond corners of this radius.
+void RoundCorners(Bitmap& picture, float radius);
+
 }  // namespace stillpeak::desktop

@@ -32,6 +32,7 @@ struct PictureShape {
   std::string path;     // resource path
   Color tint = kWhite;  // multiplies the picture
   PictureFit fit = PictureFit::Contain;
+  float radius = 0;  // of the corners
 
   bool operator==(const PictureShape&) const = default;
 };

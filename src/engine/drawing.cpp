@@ -79,7 +79,9 @@ class Brush {
     const float range = element_.ScrollRange();
     if (range < 1) return;
     const float length = std::max(32.0f, view.h * element_.rect.h / element_.Content().rect.h);
-    Box({view.Right() - 4, view.y + (view.h - length) * element_.scrolled / range, 4, length}, 2,
+    // A view without a background of its own has the thumb beside it, clear of its rows.
+    const float left = coat_.fill ? view.Right() - 4 : element_.rect.Right() + 5;
+    Box({left, view.y + (view.h - length) * element_.scrolled / range, 4, length}, 2,
         kScrollThumb);
   }
 
@@ -121,9 +123,11 @@ class Brush {
 
   void Picture() {
     if (properties_.picture.empty() || element_.rect.Empty()) return;
+    const bool covers = properties_.fit == PictureFit::Cover;
     Add(PictureShape{element_.rect, properties_.picture, Shaded(properties_.tint.value_or(kWhite)),
-                     properties_.fit},
+                     properties_.fit, covers ? properties_.radius : 0},
         state_.clip.Intersect(LeftShare(element_.rect, properties_.amount)));
+    if (covers && coat_.border) Box(element_.rect, properties_.radius, {}, *coat_.border);
   }
 
   void Toggle() {
@@ -227,9 +231,10 @@ void DrawTree(Element& element, Inherited state, DisplayList& list) {
 
   Brush brush(element, state, coat, list);
   if (!Inflate(element.rect, 8).Intersect(state.clip).Empty()) brush.Draw();
-  if (properties.clip) state.clip = state.clip.Intersect(element.rect);
-  if (state.clip.Empty()) return;
-  for (const auto& child : element.children) DrawTree(*child, state, list);
+  Inherited inside = state;
+  if (properties.clip) inside.clip = state.clip.Intersect(element.rect);
+  if (inside.clip.Empty()) return;
+  for (const auto& child : element.children) DrawTree(*child, inside, list);
   if (element.Kind() == ElementKind::Scroll) brush.ScrollThumb();
 }
 

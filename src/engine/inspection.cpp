@@ -1,5 +1,9 @@
 #include "engine/inspection.hpp"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
 #include <fmt/core.h>
 
 #include "engine/font_metrics.hpp"
@@ -65,6 +69,47 @@ void FindTextBlemishes(Element& element, std::vector<std::string>& blemishes) {
   }
 }
 
+// Puts a panel's scroll views back where they were, after aiming has moved them.
+class ScrollKeeper {
+ public:
+  explicit ScrollKeeper(Element& panel) {
+    ForEachShown(panel, [this](Element& element) {
+      if (element.Kind() == ElementKind::Scroll) views_.emplace_back(&element, element.scrolled);
+    });
+  }
+  ScrollKeeper(const ScrollKeeper&) = delete;
+  ScrollKeeper& operator=(const ScrollKeeper&) = delete;
+  ~ScrollKeeper() {
+    for (const auto& [view, distance] : views_) {
+      view->scrolled = distance;
+      view->scene->Touch(*view);
+    }
+  }
+
+ private:
+  std::vector<std::pair<Element*, float>> views_;
+};
+
+bool IsPassive(const Element& element) {
+  return element.properties.passive;
+}
+
+bool HoldsControl(const Element& element) {
+  return !element.properties.passive && std::ranges::any_of(element.children, [](const auto& child) {
+    return child->IsControl() || HoldsControl(*child);
+  });
+}
+
+bool IsPanel(const Element& element) {
+  if (element.blueprint->properties.active || element.IsControl() || element.name.empty()) return false;
+  return !std::isdigit(static_cast<unsigned char>(element.name.back())) && HoldsControl(element);
+}
+
+void CollectPanels(Element& element, std::vector<Node>& panels) {
+  if (IsPanel(element)) panels.emplace_back(&element);
+  for (const auto& child : element.children) CollectPanels(*child, panels);
+}
+
 }  // namespace
 
 Aim AimAt(Runtime& /*runtime*/, Node control) {
@@ -74,15 +119,10 @@ Aim AimAt(Runtime& /*runtime*/, Node control) {
 std::vector<Node> ReachableControls(Runtime& runtime) {
   std::vector<Node> controls;
   if (!runtime.Root()) return controls;
-  std::vector<std::pair<Element*, float>> scrolled;
+  const ScrollKeeper keeper(*runtime.scene().root());
   ForEachShown(*runtime.scene().root(), [&](Element& element) {
-    if (element.Kind() == ElementKind::Scroll) scrolled.emplace_back(&element, element.scrolled);
     if (element.IsControl() && AimAtElement(element).obstacle.empty()) controls.emplace_back(&element);
   });
-  for (const auto& [view, distance] : scrolled) {
-    view->scrolled = distance;
-    runtime.scene().Touch(*view);
-  }
   return controls;
 }
 
@@ -103,6 +143,25 @@ std::vector<std::string> FindBlemishes(Runtime& runtime) {
     if (element.Block()) FindTextBlemishes(element, blemishes);
   });
   return blemishes;
+}
+
+std::vector<std::string> FindAwkwardControls(Node panel, float leastHeight) {
+  std::vector<std::string> findings;
+  if (!panel) return findings;
+  const ScrollKeeper keeper(*panel.element());
+  ForEachShown(*panel.element(), [&](Element& element) {
+    if (!element.IsControl() || !element.properties.enabled || element.Enclosing(IsPassive)) return;
+    std::string fault = AimAtElement(element).obstacle;
+    if (std::round(element.rect.h) < leastHeight) fault = fmt::format("it is only {} high", element.rect.h);
+    if (!fault.empty()) findings.push_back(fmt::format("{}: {}", Node(&element).Path(), fault));
+  });
+  return findings;
+}
+
+std::vector<Node> Panels(Runtime& runtime) {
+  std::vector<Node> panels;
+  if (runtime.Root()) CollectPanels(*runtime.scene().root(), panels);
+  return panels;
 }
 
 }  // namespace stillpeak::engine

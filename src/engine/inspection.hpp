@@ -28,4 +28,12 @@ bool IsSlider(Node node);
 // overflow their row or column. Each line starts with the node's path.
 std::vector<std::string> FindBlemishes(Runtime& runtime);
 
+// The shown, enabled controls of a panel that no press can reach or that are lower than `leastHeight`.
+// Each line starts with the control's path.
+std::vector<std::string> FindAwkwardControls(Node panel, float leastHeight);
+
+// The pages, sheets and covers of the scene, shown or not: all that a layout starts hidden and that holds
+// controls. Numbered rows of a list are none.
+std::vector<Node> Panels(Runtime& runtime);
+
 }  // namespace stillpeak::engine

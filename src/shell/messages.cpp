@@ -80,6 +80,7 @@ Task ToastTip::ShowToast(std::string info) {
   const Node toast = list.Next(node());
   toast.SetText(std::move(info));
   toast.Show();
+  toast.ScrollToEnd();
   co_await Seconds(kToastSeconds);
   toast.Hide();
 }
