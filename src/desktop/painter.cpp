@@ -172,8 +172,8 @@ void Painter::Draw(const engine::PictureShape& picture, const PixelRect& clip) {
       return Bitmap();
     }
   };
-  const std::string key =
-      fmt::format("{} {}x{} {} {}", picture.path, width, height, static_cast<int>(picture.fit), picture.radius);
+  const std::string key = fmt::format("{} {}x{} {} {}", picture.path, width, height,
+                                      static_cast<int>(picture.fit), picture.radius);
   frame_.Draw(pictures_.Get(key, rasterise), area.left, area.top, picture.tint, clip);
 }
 

@@ -55,7 +55,8 @@ void PaintBox(Bitmap& target, const RoundedBox& box, const PixelRect& clip) {
 }
 
 void RoundCorners(Bitmap& picture, float radius) {
-  const int reach = std::min({static_cast<int>(std::ceil(radius)), picture.Width() / 2, picture.Height() / 2});
+  const int reach =
+      std::min({static_cast<int>(std::ceil(radius)), picture.Width() / 2, picture.Height() / 2});
   for (int y = 0; y < reach; ++y) {
     for (int x = 0; x < reach; ++x) {
       const float inside = reach + 0.5f - std::hypot(reach - x - 0.5f, reach - y - 0.5f);

@@ -81,8 +81,7 @@ class Brush {
     const float length = std::max(32.0f, view.h * element_.rect.h / element_.Content().rect.h);
     // A view without a background of its own has the thumb beside it, clear of its rows.
     const float left = coat_.fill ? view.Right() - 4 : element_.rect.Right() + 5;
-    Box({left, view.y + (view.h - length) * element_.scrolled / range, 4, length}, 2,
-        kScrollThumb);
+    Box({left, view.y + (view.h - length) * element_.scrolled / range, 4, length}, 2, kScrollThumb);
   }
 
  private:

@@ -22,13 +22,13 @@ constexpr double kToastSeconds = 2.1;
 
 // The panels that no press opens. Their own journeys look at them.
 const std::set<std::string> kOffTheRoute = {
-    "GoldFinger",                   // a key, in the editor
-    "OtherPanel/MartialsoulPanel",  // no item leads to it yet
-    "OtherPanel/ErroGame",          // the server's doing: maintenance,
-    "OtherPanel/ErrorBG",           // a refused login,
-    "OtherPanel/ForbidPanel",       // and a character beyond its limits
+    "GoldFinger",                          // a key, in the editor
+    "OtherPanel/MartialsoulPanel",         // no item leads to it yet
+    "OtherPanel/ErroGame",                 // the server's doing: maintenance,
+    "OtherPanel/ErrorBG",                  // a refused login,
+    "OtherPanel/ForbidPanel",              // and a character beyond its limits
     "Role/AvtivePanel/LeiJiXiaoFeiPanel",  // asks for a level beyond the last
-    "Fight/MiJingPanel/XinMoBattle",  // a row of the menu while the heart demon waits
+    "Fight/MiJingPanel/XinMoBattle",       // a row of the menu while the heart demon waits
 };
 
 std::string Expand(const std::string& path, const std::string& before, const std::string& own) {
@@ -47,7 +47,8 @@ class Tour : public Journey {
       if (!bag.GetBagItem(item.id)) Stock(bag, item.id, count);
     }
     const Forge forge{player, Tables(), Now(), Rng()};
-    for (int i = 0; i < 50; ++i) bag.equipmentlist.push_back(GenerateDrop(player.lv / 10 * 10, origin::kDrop, forge));
+    for (int i = 0; i < 50; ++i)
+      bag.equipmentlist.push_back(GenerateDrop(player.lv / 10 * 10, origin::kDrop, forge));
     player.signlist.assign(player.lv / 4, "2025/02/01");
     player.lingshi = 1000LL * count;
   }
@@ -142,7 +143,8 @@ TEST_F(Tour, EveryPanelOpensLooksWholeAndClosesAgain) {
   Walk("new", tour::GameRoute());
 
   UseDevice("middle");
-  Play(210, [](PlayerCopy& player, Bag& bag) { Furnish(player, bag, 30); }, "叶知秋");
+  Play(
+      210, [](PlayerCopy& player, Bag& bag) { Furnish(player, bag, 30); }, "叶知秋");
   SignIn();
   Walk("middle", tour::GameRoute());
 
