@@ -26,6 +26,15 @@ Stops TopBar() {
 
 Stops SecretRealms() {
   return {
+    {"nihong", "^/JapanCopyPanel", {"^/JapanCopy/Battle"}, {"./Return"}, 300},
+    {"pomie", "^/PoMiePanel", {"^/PoMie/Battle"}, {"./Return"}, 160, {
+      {"pomie-boxes", "^/BoxPanle", {"^/Box"}, {"./Return"}},
+      {"pomie-boss", "^/MonsterList/WorldBOSS", {"^/MonsterList/Viewport/Content/Next/PartD"}, {"./Return"}, 300}}},
+    {"contest", "^/FengYunZBPanel", {"^/FengYunZB/Battle"}, {"./Return"}, 190, {
+      {"contest-rewards", "^", {"^/GetReward"}, {}},
+      {"contest-ranking", "^/RankPanel", {"^/Sign", "^/RankIndex"}, {"./RankPanel/ReturnPanel/Return"}}}},
+    {"world-boss", "^/TheWorldPanel", {"^/TheWorld/Battle"}, {"./Return"}, 300, {
+      {"world-boss-ranking", "^/RankBG", {"^/Rank"}, {"./RankPanel/ReturnPanel/Return"}}}},
     {"zodiac", "^/ChineseZooPanel", {"^/ChineseZoo/Battle"}, {"./Return"}, 550, {
       {"zodiac-beast", "^/ShowPanel", {"^/Zoos/Zoo0"}, {"./Close"}}}},
     {"tower-fight", "Fight/Fighting", {"^/LingShouTa/Battle"}, {"./Exit"}, 100},
