@@ -36,6 +36,7 @@ void DrawDetail(int index) {
   const bool canRise = piece.lv < kHighestOutfitLevel;
   for (const char* part : {"Arrow", "Next", "Cost"}) detail.Find(part).SetActive(canRise);
   detail.Find("Upgrade").SetText(canRise ? "升级" : "已满级");
+  detail.Find("Upgrade").SetSelected(!canRise);
   if (!canRise) return;
   DrawStep(detail.Find("Next"), MakeShengZhuang(piece.lv + 1));
   DrawCost(detail.Find("Cost"), item_id::kOutfitShard, OutfitStepCost(piece.lv));

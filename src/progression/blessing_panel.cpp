@@ -37,7 +37,9 @@ class ZhuFuPanel : public Script {
     float eventExp = Notice().moreExp;
     LoginRole::instance->MoreExp(Player().lv, eventExp);
     Find("VIPPanel").Hide();
-    Find("Sign/Text").SetText(HasSignedIn(Player(), Now()) ? "已签到" : "可签到");
+    const bool signedIn = HasSignedIn(Player(), Now());
+    Find("Sign").SetSelected(signedIn);
+    Find("Sign/Text").SetText(signedIn ? "已签到" : "可签到");
     Find("HangVip").SetText(Player().loger.hangvip ? "当前挂机特权：开" : "当前挂机特权：关");
     Find("Introduce/Text").SetText(BlessingSummary(Player(), Tables(), eventExp));
   }

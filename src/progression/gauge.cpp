@@ -10,9 +10,14 @@ void DrawGauge(Node gauge, std::int64_t held, std::optional<std::int64_t> needed
   const bool enough = held >= needed.value_or(held);
   const Node bar = gauge.Find("Bar");
   bar.SetFill(enough ? 1 : static_cast<float>(held) / static_cast<float>(*needed));
-  bar.SetStyle(enough ? "met-bar" : "blue-bar");
+  bar.SetStyle(enough ? "bar" : "blue-bar");
   gauge.Find("Figure").SetText("当前 " + shown(held) +
                                (enough ? "" : "，还差 " + shown(SaturatingSub(*needed, held))));
+}
+
+void LabelStepButton(Node button, const std::string& verb, bool atTop) {
+  button.SetText(atTop ? kAtTop : verb);
+  button.SetSelected(atTop);
 }
 
 }  // namespace stillpeak

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "shell/game.hpp"
 
@@ -13,5 +14,8 @@ inline constexpr char kAtTop[] = "已满级";
 // Fills the bar of the layout "progression/price" with what is held against what is needed.
 // With nothing needed it is full.
 void DrawGauge(Node gauge, std::int64_t held, std::optional<std::int64_t> needed);
+
+// Labels the gold button of a track with `verb`, or quiets it once the track is at its top.
+void LabelStepButton(Node button, const std::string& verb, bool atTop);
 
 }  // namespace stillpeak

@@ -111,7 +111,7 @@ class PetPanel : public Script {
                                    : kAtTop);
     page.Find("Tip").SetText(cost ? fmt::format("升级消耗宠物升级丹：{}", *cost) : kAtTop);
     DrawGauge(page.Find("Gauge"), kPet.Funds(), cost);
-    page.Find("LevelUp").SetText(cost ? "升级" : kAtTop);
+    LabelStepButton(page.Find("LevelUp"), "升级", /*atTop=*/!cost);
   }
 };
 

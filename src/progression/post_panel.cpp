@@ -35,7 +35,7 @@ class Job : public Script {
     DrawGauge(Find("Introduce/Gauge"), player.Kills(), needed);
     Find("Left/Text").SetText(PostLines("当前官职：", PostAbove(0)));
     Find("Right/Text").SetText(needed ? PostLines("下阶官职：", PostAbove(1)) : kAtTop);
-    Find("Upgrade").SetText(needed ? fmt::format("晋升{}", PostAbove(1).View(kOffice)) : kAtTop);
+    LabelStepButton(Find("Upgrade"), fmt::format("晋升{}", PostAbove(1).View(kOffice)), /*atTop=*/!needed);
   }
 
  private:

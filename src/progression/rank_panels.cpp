@@ -83,7 +83,7 @@ class RankPanel : public Script {
     Find("New/Tip").SetText(cost ? fmt::format("升级消耗{}：{}/{}", rank_.currency, track.Funds(), *cost)
                                  : kAtTop);
     DrawGauge(Find("New/Gauge"), track.Funds(), cost);
-    Find("Sure").SetText(cost ? "升级" : kAtTop);
+    LabelStepButton(Find("Sure"), "升级", /*atTop=*/!cost);
   }
 
  private:

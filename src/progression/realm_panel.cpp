@@ -134,7 +134,7 @@ void RoleJingJie::WriteBonuses(const JingJie& shown, Rungs rungs) const {
   terms.Find("Next").SetText(Join(then, "\n"));
   terms.Find("Tip").SetText(next ? TermsOf(*rungs.jj, *next) : kAtTop);
   DrawGauge(terms.Find("Gauge"), Player().lv, next ? std::optional(next->minLevel) : std::nullopt);
-  Find("TuPo").SetText(next ? "突破" : kAtTop);
+  LabelStepButton(Find("TuPo"), "突破", /*atTop=*/!next);
 }
 
 void RoleJingJie::RefreshTitles() {

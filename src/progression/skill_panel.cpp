@@ -118,6 +118,7 @@ class Skill2 : public Script {
     const bool open = terms.refusal.empty();
     const Node price = Find("Introduce/Price");
     price.SetActive(open);
+    Find("Introduce/Upgrade").SetSelected(!open);
     Find("Introduce/Refusal").SetActive(!open);
     Find("Introduce/Refusal").SetText(std::string(terms.refusal));
     if (!open) return;

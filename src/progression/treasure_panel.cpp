@@ -29,7 +29,7 @@ void TreasurePanel::OnShow() {
   Find("New/NextTitle").SetText(cost ? "下一级" : kAtTop);
   Find("New/Tip").SetText(cost ? fmt::format("升级消耗{}：{}", treasure_.material, *cost) : kAtTop);
   DrawGauge(Find("New/Gauge"), track.Funds(), cost);
-  Find("Sure").SetText(cost ? "升级" : kAtTop);
+  LabelStepButton(Find("Sure"), "升级", /*atTop=*/!cost);
   DrawLevel(track.Level());
 }
 

@@ -30,7 +30,7 @@ class PartnerVip : public Script {
     for (int star = 1; star <= kTopVip; ++star) Find(fmt::format("Star{}", star)).SetActive(star <= level);
     Find("Tip").SetText(price ? "升级消耗K币：" + ConvertNum2(static_cast<float>(*price)) : kAtTop);
     DrawGauge(Find("Gauge"), Player().lingshi, price);
-    Find("Upgrade").SetText(price ? "升级会员" : kAtTop);
+    LabelStepButton(Find("Upgrade"), "升级会员", /*atTop=*/!price);
   }
 
  private:

@@ -7,7 +7,7 @@
 #include "core/item_ids.hpp"
 #include "core/load_config.hpp"
 #include "engine/inspection.hpp"
-#include "support/journey.hpp"
+#include "events_fixture.hpp"
 #include "tour_route.hpp"
 
 namespace stillpeak {
@@ -37,7 +37,7 @@ std::string Expand(const std::string& path, const std::string& before, const std
   return path;
 }
 
-class Tour : public Journey {
+class Tour : public Events {
  protected:
   // Some of everything, so that no list is empty.
   static void Furnish(PlayerCopy& player, Bag& bag, int count) {
@@ -57,7 +57,6 @@ class Tour : public Journey {
   static void Exalt(PlayerCopy& player, Bag& bag) {
     Furnish(player, bag, 99'999'999);
     player.lingshi = 987'654'321'098'765;
-    player.gold2 = 88'888'888;
     player.vip = 8;
     player.pet = {.nick = "九天十地小火龙", .level = Tables().pet.LastIndex() - 1};
     player.QuenchedBody = Tables().qb.LastIndex() - 1;
@@ -95,8 +94,16 @@ class Tour : public Journey {
     }
   }
 
-  void SignIn() {
+  void PressSignIn() {
     for (const char* path : {"TopUI/Setting", "SettingPanel/Sign", "SettingPanel/Close"}) Press(path);
+  }
+
+  // The week's third phase is over, for the area and for the player.
+  void WakeTheRuinLord() {
+    PoMieBOSS record = Stored<PoMieBOSS>(PoMieRecord());
+    record.player.push_back({.lv = 1000, .id = 77, .nick = "沈听雪", .score = 7'000'000, .round = 300});
+    Store(PoMieRecord(), record);
+    Run([] { Player().pp.round = 300; });
   }
 
   std::set<std::string> NeverShown() {
@@ -145,17 +152,18 @@ TEST_F(Tour, EveryPanelOpensLooksWholeAndClosesAgain) {
   UseDevice("middle");
   Play(
       210, [](PlayerCopy& player, Bag& bag) { Furnish(player, bag, 30); }, "叶知秋");
-  SignIn();
+  PressSignIn();
   Walk("middle", tour::GameRoute());
 
   UseDevice("late");
   Play(4000, Exalt, "九天十地独尊者");
-  SignIn();
+  PressSignIn();
+  WakeTheRuinLord();
   Walk("late", tour::GameRoute());
 
   Restart(5 * kDay);  // the gift packs take the merchant's place
   ClearScreen();
-  SignIn();
+  PressSignIn();
   Walk("later", tour::ActivityRoute());
 
   EXPECT_EQ(NeverShown(), kOffTheRoute);
