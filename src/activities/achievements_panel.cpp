@@ -8,6 +8,7 @@
 #include "inventory/items.hpp"
 #include "shell/head_pictures.hpp"
 #include "shell/other_tab.hpp"
+#include "shell/admit.hpp"
 
 namespace stillpeak {
 namespace {
@@ -139,9 +140,7 @@ void ChengJiu::FillSlot(Node slot, int row) {
   for (const Node& lit : {slot, button}) lit.SetSelected(IsReached(achievement, Player()));
   button.SetEnabled(true);
   button.SetOnClick([this, row, button] {
-    const std::string refusal = AchievementRefusal(list[row], Player());
-    if (refusal.empty()) return NewMethod3(row, button);
-    ShowTip(refusal);
+    if (!Refused(AchievementRefusal(list[row], Player()))) NewMethod3(row, button);
   });
 }
 

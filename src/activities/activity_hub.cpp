@@ -6,6 +6,7 @@
 #include "core/player.hpp"
 #include "core/text.hpp"
 #include "net/login_role.hpp"
+#include "shell/admit.hpp"
 
 namespace stillpeak {
 namespace {
@@ -34,14 +35,14 @@ struct Activity {
   bool LMNotice::*open;
   bool (*isListed)(DateTime now) = nullptr;  // null: on every day
   void (Active_ALL::*endedTip)(std::string_view) const = nullptr;
-  const char* (*refusal)() = nullptr;  // asked before the level; gives null to let the player in
+  std::string_view (*refusal)() = nullptr;  // asked before the level
 };
 
 // The ascension's windows are started by the sign-in.
-const char* AscensionRefusal() {
+std::string_view AscensionRefusal() {
   if (!HasSignedIn(Player(), Now())) return "签到后可参与此活动";
   if (Player().loger.zhanli.maxcelist.empty()) return "新版本更新后再签到一次可参与此活动";
-  return nullptr;
+  return "";
 }
 
 constexpr Activity kActivities[] = {
@@ -64,11 +65,8 @@ void Active_ALL::OnCreate() {
     const Node button = Find(activity.button);
     if (activity.isListed) button.SetActive(activity.isListed(Now()));
     button.OnClick([this, &activity] {
-      if (const char* refusal = activity.refusal ? activity.refusal() : nullptr) {
-        ShowTip(refusal);
-      } else {
-        OpenPanel(activity.level, activity.panel);
-      }
+      if (activity.refusal && Refused(activity.refusal())) return;
+      OpenPanel(activity.level, activity.panel);
     });
   }
 }
@@ -86,15 +84,11 @@ void Active_ALL::OnShow() {
 void Active_ALL::OpenPanel(int limitLv, std::string_view state) const {
   if (const Activity* activity = std::ranges::find(kActivities, state, &Activity::panel);
       activity != std::end(kActivities)) {
-    if (Player().lv < limitLv) {
+    if (!Admit(Player().lv >= limitLv, fmt::format("{}级才可参与此活动", limitLv))) {
       Find(state).Hide();
-      ShowTip(fmt::format("{}级才可参与此活动", limitLv));
       return;
     }
-    if (!(Notice().*activity->open)) {
-      ShowTip("该活动正在维护中\n请关注游戏内公告或者群公告");
-      return;
-    }
+    if (!Admit(Notice().*activity->open, "该活动正在维护中\n请关注游戏内公告或者群公告")) return;
     if (activity->endedTip) (this->*activity->endedTip)(state);
   }
   for (const Activity& activity : kActivities) Find(activity.panel).SetActive(activity.panel == state);

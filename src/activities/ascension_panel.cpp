@@ -4,6 +4,7 @@
 #include "core/item_ids.hpp"
 #include "core/player.hpp"
 #include "inventory/items.hpp"
+#include "shell/admit.hpp"
 
 namespace stillpeak {
 namespace {
@@ -26,7 +27,7 @@ void DrawStep(Node row, AscensionStep step, std::int64_t gain) {
   row.Find("Text").SetText(
       fmt::format("提升<color=orange>{}</color>战力可获得<color=green>{}</color>白虎灵晶", step.threshold,
                   step.crystals));
-  DrawReward(row.Find("Cell"), item_id::kTigerCrystal, step.crystals);
+  DrawItem(row.Find("Cell"), item_id::kTigerCrystal, step.crystals);
   DrawProgress(row, gain, step.threshold);
   row.SetSelected(step.IsPassed(gain));
   row.Find("State").SetText(step.IsPassed(gain) ? "已达成" : "未达成");
@@ -56,8 +57,7 @@ void Active_ZhanLiFeiSheng::Refresh() const {
 
 void Active_ZhanLiFeiSheng::ClaimNext() const {
   const AscensionClaim claim = ClaimAscensionStep(Player().loger.zhanli);
-  if (!claim.refusal.empty()) ShowTip(claim.refusal);
-  if (!claim.step) return;
+  if (Refused(claim.refusal) || !claim.step) return;
   GiveItem(item_id::kTigerCrystal, claim.step->crystals);
   SaveAndUpload();
   Refresh();

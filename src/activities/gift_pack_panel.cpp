@@ -3,6 +3,7 @@
 #include "activities/reward_view.hpp"
 #include "activities/rules/gift_packs.hpp"
 #include "inventory/items.hpp"
+#include "shell/admit.hpp"
 
 namespace stillpeak {
 namespace {
@@ -38,7 +39,7 @@ void GiftPackPanel::OnCreate() {
       StrongGift(gift.count, name, gift.target);
     });
     row.Find("Text").SetText(pack_.RowText(gift));
-    DrawReward(row.Find("Cell"), pack_.itemId, gift.count);
+    DrawItem(row.Find("Cell"), pack_.itemId, gift.count);
   }
 }
 
@@ -54,15 +55,11 @@ void GiftPackPanel::OnShow() {
 
 void GiftPackPanel::StrongGift(int cc, const std::string& nick, int target) const {
   const std::string key = GetJson(OfferOf(target));
-  if (pack_.setLevel(Player()) < target) {
-    ShowTip(pack_.Refusal(target));
-  } else if (IsTaken(key)) {
-    ShowTip("已经领取过");
-  } else {
-    GiveItem(pack_.itemId, cc);
-    MarkTaken(key, nick);
-    SaveLocally();
-  }
+  if (!Admit(pack_.setLevel(Player()) >= target, pack_.Refusal(target))) return;
+  if (!Admit(!IsTaken(key), "已经领取过")) return;
+  GiveItem(pack_.itemId, cc);
+  MarkTaken(key, nick);
+  SaveLocally();
 }
 
 }  // namespace

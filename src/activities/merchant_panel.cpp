@@ -1,10 +1,10 @@
 // The wandering merchant's stall.
 #include "activities/period_panel.hpp"
-#include "activities/reward_view.hpp"
 #include "activities/rules/merchant.hpp"
 #include "core/date_time.hpp"
 #include "core/player.hpp"
 #include "inventory/items.hpp"
+#include "shell/admit.hpp"
 
 namespace stillpeak {
 namespace {
@@ -39,7 +39,7 @@ void Active_YunYouShop::OnCreate() {
       StrongGift(std::string(good.id), RowName(index), index, good.count);
     });
     row.Find("Text").SetText(GoodText(good.id, good.count));
-    DrawReward(row.Find("Cell"), good.id, 0);
+    DrawItem(row.Find("Cell"), good.id);
   }
 }
 
@@ -49,15 +49,8 @@ void Active_YunYouShop::OnShow() {
 }
 
 bool Active_YunYouShop::MayBuy(const std::string& key) {
-  if (IsTaken(key)) {
-    ShowTip("此商品限量，只能购买一次");
-    return false;
-  }
-  if (Player().lingshi < kMerchantPrice) {
-    ShowTip("货币不足，无法购买");
-    return false;
-  }
-  return true;
+  return Admit(!IsTaken(key), "此商品限量，只能购买一次") &&
+         Admit(Player().lingshi >= kMerchantPrice, "货币不足，无法购买");
 }
 
 void Active_YunYouShop::StrongGift(const std::string& ccnick, const std::string& nick, int code,

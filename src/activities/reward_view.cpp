@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/number_text.hpp"
-#include "inventory/items.hpp"
 
 namespace stillpeak {
 
@@ -19,11 +18,6 @@ void DrawClaim(Node row, std::string_view path, Claim state) {
   row.SetSelected(state == Claim::Ready);
   row.Find(path).SetSelected(state == Claim::Ready);
   row.Find(path).SetText(kLabels[static_cast<int>(state)]);
-}
-
-void DrawReward(Node cell, std::string_view itemId, int count) {
-  DrawItem(cell, itemId, count);
-  cell.Find("Nick").Hide();
 }
 
 }  // namespace stillpeak

@@ -16,7 +16,4 @@ enum class Claim { Locked, Ready, Done };
 // Lights a row that is ready, and writes the state on its claim button at `path`.
 void DrawClaim(Node row, std::string_view path, Claim state);
 
-// Fills an item cell without its name, for rows whose text names the item.
-void DrawReward(Node cell, std::string_view itemId, int count);
-
 }  // namespace stillpeak

@@ -3,6 +3,7 @@
 #include "combat/start_battle.hpp"
 #include "net/login_role.hpp"
 #include "shell/ui_manager.hpp"
+#include "shell/admit.hpp"
 
 namespace stillpeak {
 namespace {
@@ -114,10 +115,7 @@ void StartBattle2::SelectFunction(const std::string& nowSelect) {
 
   const FightKind* kind = FindKind(nowSelect);
   if (kind == nullptr) return;
-  if (player.lv < kind->fromLevel) {
-    ShowTip(std::string(kind->refusal));
-    return;
-  }
+  if (!Admit(player.lv >= kind->fromLevel, std::string(kind->refusal))) return;
   ShowPage(kind->tab, kind->page);
   Find(kind->page).SetPosition({});
   if (nowSelect != "MiJing") mijingType = MiJingType::Stage;

@@ -14,6 +14,12 @@ namespace {
 constexpr int kEnemyLevel = 10;
 constexpr char kLevelRefusal[] = "120级开放泥洪岛";
 
+std::string_view EntryRefusal() {
+  if (Player().lv < kNiHongLevel) return kLevelRefusal;
+  if (Notice().niHongDao != 1) return "该活动副本暂未开放";
+  return Notice().IsNiHongSeason(Now()) ? "" : "该活动副本已经结束";
+}
+
 // Sits on the island's tile and runs its panel.
 class NiHongDao : public RaidScript {
  public:
@@ -51,13 +57,8 @@ class NiHongDao : public RaidScript {
   }
 
   void Battle() {
-    if (Player().lv < kNiHongLevel) {
-      ShowTip(kLevelRefusal);
-    } else if (Notice().niHongDao != 1) {
-      ShowTip("该活动副本暂未开放");
-    } else if (!Notice().IsNiHongSeason(Now())) {
-      ShowTip("该活动副本已经结束");
-    } else if (!monster) {
+    if (Refused(EntryRefusal())) return;
+    if (!monster) {
       ShowToast("正在获取战况，请稍后再试");
       Start(NewActiveCopy::instance->GetNiHongBoss());
     } else {
@@ -102,10 +103,7 @@ std::string PayReward(std::int64_t allhit, bool boss) {
 Task NewActiveCopy::GetNiHongBoss() {
   const EventLink link = NiHongLink();
   std::optional<Shared<NiHongBOSS>> shared = co_await Download<NiHongBOSS>(link);
-  if (!shared) co_return;
-  if (shared->record.erro) {
-    ShowTip(kUnderMaintenance);
-  } else {
+  if (shared && Admit(!shared->record.erro, kUnderMaintenance)) {
     NiHongDao::Get().OpenPanel(std::move(shared->record));
   }
 }

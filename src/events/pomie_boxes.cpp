@@ -1,6 +1,7 @@
 #include "core/player.hpp"
 #include "events/pomie_panel.hpp"
 #include "inventory/items.hpp"
+#include "shell/admit.hpp"
 
 namespace stillpeak {
 namespace {
@@ -29,7 +30,8 @@ void DaPoMie::OpenBox() {
     card.Find("Content").SetText(BoxProgressText(box, pb.score, Player().pp.round));
     card.Find(box.state).SetPicture(fmt::format("UI/Map/PoMie/{}{}", box.metal, claimed ? "Open" : "Close"));
     card.Find("Other/Text").SetText(claimed ? "已领取" : "领取");
-    card.Find("Other").SetSelected(!BoxRefusal(box, pb, Player(), Now()) && !std::exchange(suggested, true));
+    const bool claimable = BoxRefusal(box, pb, Player(), Now()).empty();
+    card.Find("Other").SetSelected(claimable && !std::exchange(suggested, true));
     for (int i = 0; const ItemStack& stack : BoxRewards(box, Player().lv, secondPart)) {
       DrawItem(card.Find(fmt::format("Reward{}", i++)), stack.id, stack.count);
     }
@@ -38,10 +40,7 @@ void DaPoMie::OpenBox() {
 }
 
 void DaPoMie::Claim(const MeritBox& box) {
-  if (const std::optional<std::string> refusal = BoxRefusal(box, pb, Player(), Now())) {
-    ShowTip(*refusal);
-    return;
-  }
+  if (Refused(BoxRefusal(box, pb, Player(), Now()))) return;
   Player().loger.pomieGet.push_back(ClaimKey(box, pb));
   GiveItems(BoxRewards(box, Player().lv, secondPart));
   OpenPanel();

@@ -86,8 +86,7 @@ void DaPoMie::BindButtons() {
     });
   }
   Find(kContent).Find("Next/PartD").OnClick([this] {
-    const std::optional<std::string> refusal = BossRefusal(pb, Player(), Now());
-    if (Admit(!refusal, refusal.value_or(""))) Find("MonsterList/WorldBOSS").Show();
+    if (!Refused(BossRefusal(pb, Player(), Now()))) Find("MonsterList/WorldBOSS").Show();
   });
   for (int i = 0; i < kSlots; ++i) {
     Slot(node(), i).Find("Attack").OnClick([this, i] { PressAttack(i); });

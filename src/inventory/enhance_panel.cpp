@@ -16,6 +16,7 @@
 #include "inventory/knapsack.hpp"
 #include "inventory/rules/blessing_items.hpp"
 #include "inventory/rules/enhancement.hpp"
+#include "shell/admit.hpp"
 
 namespace stillpeak {
 namespace {
@@ -130,10 +131,7 @@ void EnhanceEquipment::CloseSelectBless() const {
 
 void EnhanceEquipment::ShowBlessingProp() {
   if (CloseBlessingList()) return;
-  if (Level() < kBlessingsFromLevel) {
-    ShowTip("强化等级>=15才可以使用祝福道具");
-    return;
-  }
+  if (!Admit(Level() >= kBlessingsFromLevel, "强化等级>=15才可以使用祝福道具")) return;
   const Node list = Find("Panel/SelectBless");
   const std::vector<Item2> items = UsableBlessings(*Knapsack2::instance, Level());
   for (int i = 0; i < kBlessingButtons; ++i) {

@@ -16,6 +16,7 @@
 #include "net/login_role.hpp"
 #include "shell/hello_bmob.hpp"
 #include "shell/ui_manager.hpp"
+#include "shell/admit.hpp"
 
 namespace stillpeak {
 namespace {
@@ -61,10 +62,7 @@ void FlipLock(Knapsack2& bag) {
 
 void OpenEnhancement(Knapsack2& bag) {
   PlayerCopy& player = Player();
-  if (player.lv < kEnhancementFromLevel) {
-    ShowTip("80级开启装备强化功能");
-    return;
-  }
+  if (!Admit(player.lv >= kEnhancementFromLevel, "80级开启装备强化功能")) return;
   if (player.loger.strongInit == 0) player.InitStrong(Rng());
   const std::optional<int> place = SlotOf(bag.curE);
   if (!place || player.strongList[*place] >= kHighestEnhancement)
@@ -73,10 +71,7 @@ void OpenEnhancement(Knapsack2& bag) {
 }
 
 void OpenGems(Knapsack2& bag) {
-  if (OpenSocketCount(Player().lv) == 0) {
-    ShowTip("15级开启宝石功能");
-    return;
-  }
+  if (!Admit(OpenSocketCount(Player().lv) > 0, "15级开启宝石功能")) return;
   if (SlotOf(bag.curE)) bag.showequip.Find("GemPanel").Get<GemSet>()->Init();
 }
 

@@ -3,6 +3,7 @@
 #include "inventory/knapsack.hpp"
 #include "inventory/rules/gem_merge.hpp"
 #include "shell/other_tab.hpp"
+#include "shell/admit.hpp"
 
 namespace stillpeak {
 namespace {
@@ -29,10 +30,7 @@ class GemMergePanel : public Script {
 
   // From the lowest level up, so that what one level makes is merged again at the next.
   void MergeAll() const {
-    if (Player().lv < kMergeAllFromLevel) {
-      ShowTip("200级开放一键合成");
-      return;
-    }
+    if (!Admit(Player().lv >= kMergeAllFromLevel, "200级开放一键合成")) return;
     {
       const Batch batch({.saving = true, .tips = true});
       for (int level = 1; level <= kHighestMergedLevel; ++level) Tab().MergeGem(level, false);

@@ -6,6 +6,7 @@
 #include "inventory/rules/gems.hpp"
 #include "shell/head_pictures.hpp"
 #include "shell/ui_manager.hpp"
+#include "shell/admit.hpp"
 
 namespace stillpeak {
 namespace {
@@ -116,10 +117,7 @@ class GemShow : public Script {
   }
 
   void Open(const GemUpgrade& upgrade) {
-    if (Player().lv < upgrade.fromLevel) {
-      ShowTip(fmt::format("{}级开启宝石{}", upgrade.fromLevel, upgrade.verb));
-      return;
-    }
+    if (!Admit(Player().lv >= upgrade.fromLevel, fmt::format("{}级开启宝石{}", upgrade.fromLevel, upgrade.verb))) return;
     const Node panel = node().Parent().Find(upgrade.panel);
     panel.Find("Image/Title").SetText(fmt::format("宝石{}", upgrade.verb));
     panel.Find("Image/Title_1").SetText(LevelText(upgrade, /*isNext=*/false));

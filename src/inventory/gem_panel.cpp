@@ -11,6 +11,7 @@
 #include "inventory/knapsack.hpp"
 #include "inventory/rules/gems.hpp"
 #include "shell/head_pictures.hpp"
+#include "shell/admit.hpp"
 
 namespace stillpeak {
 namespace {
@@ -35,9 +36,9 @@ void EmptyIntoBag(int socket) {
 }
 
 // A gem that the catalogue lacks could never be taken out again.
-const char* Refusal(const Item2& gem) {
+std::string_view Refusal(const Item2& gem) {
   if (Held(gem.id) < 1) return "背包中已经没有此宝石";
-  return Tables().FindItem(gem.id) ? nullptr : "无效物品";
+  return Tables().FindItem(gem.id) ? "" : "无效物品";
 }
 
 void FillFromBag(int socket, const Item2& gem) {
@@ -126,8 +127,7 @@ void GemSet::CloseSelectGem() const {
 }
 
 void GemSet::SetGem(const Item2& gem, int gemindex) const {
-  if (const char* refusal = Refusal(gem)) {
-    ShowTip(refusal);
+  if (Refused(Refusal(gem))) {
     List().Hide();
     return;
   }
@@ -144,7 +144,7 @@ void GemSet::OneKeySet() const {
   for (int socket = 0; socket < OpenSocketCount(Player().lv); ++socket) {
     if (Sockets().Id(socket) != kNoGem) continue;
     for (const Item2& gem : FittingGems(*Knapsack2::instance, socket)) {
-      if (Refusal(gem)) continue;
+      if (!Refusal(gem).empty()) continue;
       FillFromBag(socket, gem);
       break;
     }

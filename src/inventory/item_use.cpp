@@ -8,6 +8,7 @@
 #include "core/text.hpp"
 #include "inventory/item_effects.hpp"
 #include "inventory/knapsack.hpp"
+#include "shell/admit.hpp"
 
 namespace stillpeak {
 namespace {
@@ -15,15 +16,15 @@ namespace {
 constexpr int kLateBooksFromLevel = 25;
 constexpr int kQuietAbove = 10;  // pieces used at once
 
-// Why the entry cannot be used, or null.
-const char* Refusal(const Item2* entry) {
+// Why the entry cannot be used; empty when it can.
+std::string_view Refusal(const Item2* entry) {
   if (!entry || entry->Count() <= 0 || !Tables().FindItem(entry->id)) return "无效物品";
   const int level = Player().lv;
   const bool excused = (entry->id == item_id::kHeavensWrath || entry->id == item_id::kGrowingCourage) &&
                        level >= kLateBooksFromLevel;
   if (level < entry->useLevel && !excused) return "物品等级过高无法使用";
   if (entry->lockItem) return "请解锁物品再使用";
-  return nullptr;
+  return "";
 }
 
 // Gives the effect up to `wanted` times, and tells how many pieces that has used up.
@@ -48,10 +49,7 @@ int ApplyEffects(const Item2& item, int wanted) {
 
 void Knapsack2::UseProp(const Item2& mmh) {
   const Item2* entry = GetBagItem(mmh.id);
-  if (const char* refusal = Refusal(entry)) {
-    ShowTip(refusal);
-    return;
-  }
+  if (Refused(Refusal(entry))) return;
   const Item2 item = *entry;  // effects change the bag
   const int typed = ParseInt(showitem.Find("InputField").Text()).value_or(0);
 

@@ -8,6 +8,7 @@
 #include "progression/upgrade_track.hpp"
 #include "shell/model_view.hpp"
 #include "shell/ui_manager.hpp"
+#include "shell/admit.hpp"
 
 namespace stillpeak {
 namespace {
@@ -24,24 +25,35 @@ constexpr std::pair<const char*, const char*> kTabs[] = {{"TopFunction/Att", "At
                                                          {"TopFunction/Skill", "SkillPanel"},
                                                          {"TopFunction/ShouLan", "ShouLanPanel"}};
 
-const char* FaultOfName(const std::string& name) {
+std::string_view FaultOfName(const std::string& name) {
   if (name.empty()) return "你还没有输入昵称";
   if (Utf16Length(name) > kMaxNickLength) return "昵称不能超过7个字符";
   if (Tables().HasBlockingWord(name)) return "昵称中含有敏感词汇，请去除后再尝试";
-  return nullptr;
+  return "";
 }
 
 void Rename() {
   const std::string name = At(kNameDialog).Find("InputField").Text();
-  if (const char* fault = FaultOfName(name)) {
-    ShowTip(fault);
-    return;
-  }
+  if (Refused(FaultOfName(name))) return;
   Player().pet.nick = name;
   ShowToast("改名成功");
   At(kNameDialog).Hide();
   UIManager2::instance->SelectionDownFunction("Pet");
   SaveAndUpload();
+}
+
+// One level, paid with pills.
+bool FeedPet() {
+  const std::optional<int> pills = kPet.Cost();
+  if (!kPet.Step()) return false;
+  AddTo(Player().pet.reduce, *pills);
+  return true;
+}
+
+std::string WhyNotFed() {
+  const std::optional<int> pills = kPet.Cost();
+  if (!pills) return kAtTop;
+  return fmt::format("需要{}/{}枚宠物升级丹\n关卡等级大于200时离线可获得", kPet.Funds(), *pills);
 }
 
 // The Pet tab.
@@ -77,13 +89,8 @@ class PetPanel : public Script {
 
   void LevelUp() {
     int steps = 0;
-    std::optional<int> cost = kPet.Cost();
-    for (; steps < kStepsPerPress && kPet.Step(); ++steps, cost = kPet.Cost())
-      AddTo(Player().pet.reduce, *cost);
-    if (steps == 0) {
-      ShowTip(cost ? fmt::format("需要{}/{}枚宠物升级丹\n关卡等级大于200时离线可获得", kPet.Funds(), *cost)
-                   : kAtTop);
-    }
+    while (steps < kStepsPerPress && FeedPet()) ++steps;
+    if (steps == 0) ShowTip(WhyNotFed());
     SaveLocally();
     RefreshTopBar();
     OnShow();
@@ -109,8 +116,7 @@ class PetPanel : public Script {
     page.Find("Next").SetText(cost ? fmt::format("下一级　攻击+{}　防御+{}　生命+{}　真实伤害+{}",
                                                  gain(kAttack), gain(kDefence), gain(kMaxHp), gain(kTrueHit))
                                    : kAtTop);
-    page.Find("Tip").SetText(cost ? fmt::format("升级消耗宠物升级丹：{}", *cost) : kAtTop);
-    DrawGauge(page.Find("Gauge"), kPet.Funds(), cost);
+    DrawPrice(page, "升级消耗宠物升级丹", kPet.Funds(), cost);
     LabelStepButton(page.Find("LevelUp"), "升级", /*atTop=*/!cost);
   }
 };

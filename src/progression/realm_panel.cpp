@@ -11,6 +11,7 @@
 #include "net/login_role.hpp"
 #include "progression/gauge.hpp"
 #include "progression/rules/realm.hpp"
+#include "shell/admit.hpp"
 
 namespace stillpeak {
 namespace {
@@ -78,10 +79,7 @@ void RoleJingJie::AddPoint(int point) {
 void RoleJingJie::TuPo() {
   const auto [current, next] = NewMethod(Player());
   if (!current || !next || Rushing()) return;
-  if (Player().lv < next->minLevel) {
-    ShowTip(fmt::format("玩家等级需要达到{}才可以突破", next->minLevel));
-    return;
-  }
+  if (!Admit(Player().lv >= next->minLevel, fmt::format("玩家等级需要达到{}才可以突破", next->minLevel))) return;
 
   switch (StepOutOf(current->id)) {
     case RealmStep::PathChoice: break;

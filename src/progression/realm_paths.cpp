@@ -11,6 +11,7 @@
 #include "progression/rules/realm.hpp"
 #include "shell/gif_animation.hpp"
 #include "shell/hello_bmob.hpp"
+#include "shell/admit.hpp"
 
 namespace stillpeak {
 namespace {
@@ -44,13 +45,6 @@ Task PayExpRows(int first, int last, int JJAtt::*rowsPaid) {
     Player().AddExp(ExpNeededAt(row, Tables()));
     co_await Seconds(kRushStep);
   }
-}
-
-void DrawPillPrice(Node price, const char* pill, int count) {
-  price.Show();
-  price.Find("Icon").SetPicture(fmt::format("UI/Prop/{}", pill));
-  price.Find("Tip").SetText(fmt::format("突破消耗{}：{}", ItemName(pill), count));
-  DrawGauge(price.Find("Gauge"), Held(pill), count);
 }
 
 }  // namespace
@@ -157,10 +151,9 @@ void RoleJingJie::NewMethod1(const PlayerCopy& player, const JingJie& jj) {
   if (!next) return;
   const Node level = Find("WuShenShow/Level");
   level.Show();
-  level.Find("Tip").SetText(fmt::format("突破需要等级：{}", next->minLevel));
-  DrawGauge(level.Find("Gauge"), player.lv, next->minLevel);
+  DrawPrice(level, "突破需要等级", player.lv, next->minLevel);
   if (StepOutOf(jj.id) == RealmStep::InnerPower) {
-    DrawPillPrice(Find("WuShenShow/Pills"), item_id::kRealmStepItem, next->reduceCount);
+    ShowItemPrice(Find("WuShenShow/Pills"), "突破消耗", {item_id::kRealmStepItem, next->reduceCount});
   }
 }
 
@@ -168,7 +161,7 @@ void RoleJingJie::NewMethod2() {
   const std::optional<JingJie> row = LateEnlightenmentStep(Player().jatt, Tables());
   if (!row) return;
   ShowPillars(*row, row->id - realm::kMarkBase);
-  DrawPillPrice(Find("WuShenShow/Pills"), item_id::kHighRealmStepItem, row->reduceCount);
+  ShowItemPrice(Find("WuShenShow/Pills"), "突破消耗", {item_id::kHighRealmStepItem, row->reduceCount});
   Find("Return").Hide();
   Find("TitleList/WuShenJingJie").Hide();
   Find("WuShenShow/Return").Show();
@@ -232,11 +225,7 @@ void RoleJingJie::ShowAspect() const {
 }
 
 void RoleJingJie::TurnNiTian() {
-  const std::string_view refusal = NiTianRefusal(Player().lv, Held(item_id::kGodAspectToken));
-  if (!refusal.empty()) {
-    ShowTip(std::string(refusal));
-    return;
-  }
+  if (Refused(NiTianRefusal(Player().lv, Held(item_id::kGodAspectToken)))) return;
   if (!PayItem(item_id::kGodAspectToken, 1)) return;
   ShowTip(
       "恭喜你成为逆天神相，如今大道不仁，以万物为刍狗，圣人不仁，以百姓为刍狗。逆者无惧大道，才能真正拯救世界。");

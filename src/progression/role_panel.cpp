@@ -3,6 +3,7 @@
 #include "core/player.hpp"
 #include "progression/rules/attribute_points.hpp"
 #include "shell/ui_manager.hpp"
+#include "shell/admit.hpp"
 
 namespace stillpeak {
 namespace {
@@ -10,26 +11,26 @@ namespace {
 constexpr int kActivitiesLevel = 30;
 constexpr int kMartialArtsStage = 5'000'501;  // of the normal map, shown as level 1000
 
-// A tab, and what keeps the player from it: a tip, or null.
+// A tab, and what keeps the player from it: a tip, empty once it is open.
 struct Tab {
   const char* button;
   const char* panel;
-  const char* (*lock)(const PlayerCopy& player) = nullptr;
+  std::string_view (*lock)(const PlayerCopy& player) = nullptr;
   bool showsModel = false;
 };
 
-const char* MartialArtsLock(const PlayerCopy& player) {
-  return player.autoMapBattle < kMartialArtsStage ? "关卡1000级开放武学" : nullptr;
+std::string_view MartialArtsLock(const PlayerCopy& player) {
+  return player.autoMapBattle < kMartialArtsStage ? "关卡1000级开放武学" : "";
 }
 
-const char* ActivitiesLock(const PlayerCopy& player) {
-  return player.lv < kActivitiesLevel ? "30级可参与活动" : nullptr;
+std::string_view ActivitiesLock(const PlayerCopy& player) {
+  return player.lv < kActivitiesLevel ? "30级可参与活动" : "";
 }
 
-const char* DivineOutfitLock(const PlayerCopy& player) {
+std::string_view DivineOutfitLock(const PlayerCopy& player) {
   if (player.lv < kDivineOutfitLevel) return "境界修炼到<color=red>神级</color>才可打造神装";
   if (player.jatt.shenxiang != kNiTianAspect) return "境界修炼到<color=red>逆天神相</color>才可打造神装";
-  return nullptr;
+  return "";
 }
 
 constexpr Tab kTabs[] = {
@@ -62,10 +63,7 @@ class RolePanel : public Script {
 
  private:
   void Enter(const Tab& tab) {
-    if (const char* refusal = tab.lock ? tab.lock(Player()) : nullptr) {
-      ShowTip(refusal);
-      return;
-    }
+    if (tab.lock && Refused(tab.lock(Player()))) return;
     OpenPanel(tab.panel);
     if (tab.showsModel) At("Model/LoadModel").SetActive(Player().loger.showmode);
   }

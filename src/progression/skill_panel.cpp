@@ -3,6 +3,7 @@
 #include "progression/gauge.hpp"
 #include "progression/rules/skills.hpp"
 #include "shell/head_pictures.hpp"
+#include "shell/admit.hpp"
 
 namespace stillpeak {
 namespace {
@@ -81,17 +82,16 @@ class Skill2 : public Script {
 
   void Upgrade() {
     const auto [pages, refusal] = UpgradeTermsOf(Selected(), Player());
-    if (!refusal.empty()) {
-      ShowTip(std::string(refusal));
-    } else if (!PayItems({pages})) {
+    if (Refused(refusal)) return;
+    if (!PayItems({pages})) {
       ShowTip(fmt::format("材料不足，需要{}*{}/{}", ItemName(pages.id), Held(pages.id), pages.count));
-    } else {
-      ++Selected().level;
-      ShowToast("技能升级成功");
-      Player().UpdateSkillLV();
-      SaveLocally();
-      Refresh();
+      return;
     }
+    ++Selected().level;
+    ShowToast("技能升级成功");
+    Player().UpdateSkillLV();
+    SaveLocally();
+    Refresh();
   }
 
   void Refresh() const {
@@ -116,15 +116,11 @@ class Skill2 : public Script {
 
   void DrawTerms(const SkillUpgrade& terms) const {
     const bool open = terms.refusal.empty();
-    const Node price = Find("Introduce/Price");
-    price.SetActive(open);
+    Find("Introduce/Price").SetActive(open);
     Find("Introduce/Upgrade").SetSelected(!open);
     Find("Introduce/Refusal").SetActive(!open);
     Find("Introduce/Refusal").SetText(std::string(terms.refusal));
-    if (!open) return;
-    price.Find("Icon").SetPicture(fmt::format("UI/Prop/{}", terms.pages.id));
-    price.Find("Tip").SetText(fmt::format("升级消耗{}：{}", ItemName(terms.pages.id), terms.pages.count));
-    DrawGauge(price.Find("Gauge"), Held(terms.pages.id), terms.pages.count);
+    if (open) ShowItemPrice(Find("Introduce/Price"), "升级消耗", terms.pages);
   }
 
   int curselect = 0;  // the selected slot of the active bar

@@ -27,8 +27,7 @@ void TreasurePanel::OnShow() {
   Find("New/Text_Left").SetText(PointLines(track.Current()));
   Find("New/Text_Right").SetText(PointLines(track.Next()));
   Find("New/NextTitle").SetText(cost ? "下一级" : kAtTop);
-  Find("New/Tip").SetText(cost ? fmt::format("升级消耗{}：{}", treasure_.material, *cost) : kAtTop);
-  DrawGauge(Find("New/Gauge"), track.Funds(), cost);
+  DrawPrice(Find("New"), fmt::format("升级消耗{}", treasure_.material), track.Funds(), cost);
   LabelStepButton(Find("Sure"), "升级", /*atTop=*/!cost);
   DrawLevel(track.Level());
 }

@@ -6,6 +6,7 @@
 #include "progression/treasure_panel.hpp"
 #include "shell/gif_animation.hpp"
 #include "shell/model_view.hpp"
+#include "shell/admit.hpp"
 
 namespace stillpeak {
 namespace {
@@ -49,10 +50,7 @@ class ChiBang : public TreasurePanel {
 
   // Both switches set what their dialog asked, so that two stacked dialogs do not undo each other.
   void OfferWingSwitch() {
-    if (Player().loger.chibangLV < kLevelsPerLook) {
-      ShowTip("翅膀等级大于10可设置");
-      return;
-    }
+    if (!Admit(Player().loger.chibangLV >= kLevelsPerLook, "翅膀等级大于10可设置")) return;
     const bool hidden = Player().loger.closeChi2;
     Confirm(hidden ? "是否开启翅膀特效" : "是否关闭翅膀特效", [this, hidden] {
       Player().loger.closeChi2 = !hidden;

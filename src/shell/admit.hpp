@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "shell/game.hpp"
 
@@ -10,6 +11,11 @@ namespace stillpeak {
 inline bool Admit(bool allowed, const std::string& refusal) {
   if (!allowed) ShowTip(refusal);
   return allowed;
+}
+
+// The gate of a rule that answers with its reason to refuse, or with an empty text when it has none.
+inline bool Refused(std::string_view refusal) {
+  return !Admit(refusal.empty(), std::string(refusal));
 }
 
 }  // namespace stillpeak

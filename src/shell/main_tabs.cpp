@@ -8,6 +8,7 @@
 #include "shell/hello_bmob.hpp"
 #include "shell/other_tab.hpp"
 #include "shell/ui_manager.hpp"
+#include "shell/admit.hpp"
 
 namespace stillpeak {
 namespace {
@@ -59,11 +60,7 @@ void UIManager2::Init() {
 void UIManager2::BindTabs() {
   for (const std::string tab : kTabs) {
     Find("DownFunction/" + tab).OnClick([this, tab] {
-      if (tab == "Pet" && Player().lv < kPetLevel) {
-        ShowTip("205级开放宠物");
-      } else {
-        SelectionDownFunction(tab);
-      }
+      if (tab != "Pet" || Admit(Player().lv >= kPetLevel, "205级开放宠物")) SelectionDownFunction(tab);
     });
   }
   Expose("OpenRoleSheet", [this] { SelectionDownFunction("Role"); });

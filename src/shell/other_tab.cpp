@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/player.hpp"
+#include "shell/admit.hpp"
 
 namespace stillpeak {
 namespace {
@@ -81,10 +82,7 @@ constexpr Altar kHiddenWeapon{
     "180级开放暗器，暗器可以从商店或者破灭之劫秘境第四阶段的BOSS获得空冥石后点击装备界面的暗器进行兑换"};
 
 void Enter(Other2& tab, const Door& door) {
-  if (Player().lv < door.level) {
-    ShowTip(door.refusal);
-    return;
-  }
+  if (!Admit(Player().lv >= door.level, door.refusal)) return;
   if (door.onEntry) door.onEntry();
   if (door.way == Way::Alone) {
     tab.OpenTop(door.panel);

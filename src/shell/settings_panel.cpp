@@ -8,6 +8,7 @@
 #include "shell/hello_bmob.hpp"
 #include "shell/model_view.hpp"
 #include "shell/ui_manager.hpp"
+#include "shell/admit.hpp"
 
 namespace stillpeak {
 namespace {
@@ -18,10 +19,7 @@ constexpr char kAskAgain[] = "为防止误操作，请再点击确定";
 const ScriptType<Setting2> kSetting("Setting2");
 
 void Upload() {
-  if (Player().lv < kUploadButtonLevel) {
-    ShowTip("等级大于10可上传");
-    return;
-  }
+  if (!Admit(Player().lv >= kUploadButtonLevel, "等级大于10可上传")) return;
   ShowTip("正在将存档上传至服务器...如果上传成功，此弹窗会关闭");
   LoginRole::instance->showtip = true;
   Knapsack2::instance->save = true;

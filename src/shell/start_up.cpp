@@ -15,6 +15,7 @@
 #include "shell/settings_panel.hpp"
 #include "shell/toast_tip.hpp"
 #include "shell/ui_manager.hpp"
+#include "shell/admit.hpp"
 
 namespace stillpeak {
 namespace {
@@ -83,13 +84,8 @@ void OpenRankList(const RankList& opened) {
 
 void BindRankButtons() {
   At("TopUI/Rank").OnClick([] {
-    if (Player().SignInDays() < kRankingSignInDays) {
-      ShowTip(Tables().rankRefusalText);
-    } else if (Player().lv < kRankingLevel) {
-      ShowTip("200级开放排行榜");
-    } else {
-      OpenRankList(kRankLists[0]);
-    }
+    if (!Admit(Player().SignInDays() >= kRankingSignInDays, Tables().rankRefusalText)) return;
+    if (Admit(Player().lv >= kRankingLevel, "200级开放排行榜")) OpenRankList(kRankLists[0]);
   });
   for (const RankList& list : kRankLists) {
     At("OtherPanel/RankingPanel").Find(list.button).OnClick([&list] { OpenRankList(list); });

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "combat/rules/rounds.hpp"
 #include "core/date_time.hpp"
@@ -81,15 +80,15 @@ std::string ClaimKey(const MeritBox& box, const PoMieBOSS& record);
 std::string BoxProgressText(const MeritBox& box, std::int64_t merit, int kills);
 // `secondPart` selects the rewards for characters of level 500 and above.
 std::array<ItemStack, 3> BoxRewards(const MeritBox& box, int level, bool secondPart);
-// The tip that refuses a claim, if any does.
-std::optional<std::string> BoxRefusal(const MeritBox& box, const PoMieBOSS& record, const PlayerCopy& player,
+// The tip that refuses a claim; empty when none does.
+std::string BoxRefusal(const MeritBox& box, const PoMieBOSS& record, const PlayerCopy& player,
                                       DateTime now);
 
 // The boss (pomie_boss.cpp).
 std::string PoMieBossTitle(int week);
 std::int64_t PoMieBossHpLeft(const PoMieBOSS& record, const LMNotice& notice, Random& random);
-// The tip that keeps the player from the boss, if any does.
-std::optional<std::string> BossRefusal(const PoMieBOSS& record, const PlayerCopy& player, DateTime now);
+// The tip that keeps the player from the boss; empty when none does.
+std::string BossRefusal(const PoMieBOSS& record, const PlayerCopy& player, DateTime now);
 // The boss at its full HP, which every attack meets anew.
 WorldBOSSMonster PoMieBoss(std::string title, std::int64_t hp);
 // Adds the damage to the player's totals. The fight is won only by a blow before the last.

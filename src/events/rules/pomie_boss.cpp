@@ -50,14 +50,14 @@ std::int64_t PoMieBossHpLeft(const PoMieBOSS& record, const LMNotice& notice, Ra
   return SaturatingSub(record.hp, PlausibleSum(record.player, &PoMiePlayer::Whit, plausible, random));
 }
 
-std::optional<std::string> BossRefusal(const PoMieBOSS& record, const PlayerCopy& player, DateTime now) {
+std::string BossRefusal(const PoMieBOSS& record, const PlayerCopy& player, DateTime now) {
   if (player.pp.round < kWeeklyKills) {
     return fmt::format("第三阶段需要击败{}/300个怪物以上才可进入第四阶段", player.pp.round);
   }
   if (record.score < partA) return "本服战功需要达到100万并且第五天才可进入第四阶段";
   if (DayOfPoMieWeek(now.DayOfWeek()) < kFirstBossDay) return "本服战功需要达到100万并且周五才可进入第四阶段";
   if (!HasSignedIn(player, now)) return "需要签到之后才能挑战";
-  return std::nullopt;
+  return "";
 }
 
 WorldBOSSMonster PoMieBoss(std::string title, std::int64_t hp) {
