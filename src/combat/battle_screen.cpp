@@ -4,6 +4,7 @@
 #include "net/login_role.hpp"
 #include "shell/ui_manager.hpp"
 #include "shell/admit.hpp"
+#include "core/month_cards.hpp"
 
 namespace stillpeak {
 namespace {

@@ -8,6 +8,7 @@
 #include "core/lists.hpp"
 #include "core/player.hpp"
 #include "core/saturate.hpp"
+#include "core/month_cards.hpp"
 
 namespace stillpeak {
 namespace {
@@ -53,10 +54,7 @@ int HonourForPlace(std::int64_t place) {
 }
 
 std::string PayRankHonour(PlayerCopy& player, std::int64_t place, std::string_view listName) {
-  float factor = 1;
-  for (const int daysLeft : {player.loger.goldCard, player.loger.GemCard, player.loger.MaxCard}) {
-    if (daysLeft >= 1) factor += 0.1f;
-  }
+  const float factor = TenthPerCard(player.loger);
   const int honour = ToInt(factor * static_cast<float>(HonourForPlace(place)));
   AddTo(player.rongyu, honour);
   AddTo(player.loger.allrongyu, honour);

@@ -8,6 +8,7 @@
 #include "core/number_text.hpp"
 #include "core/player.hpp"
 #include "core/saturate.hpp"
+#include "core/month_cards.hpp"
 
 namespace stillpeak {
 namespace {
@@ -48,21 +49,21 @@ constexpr FundTier kTiers[kFundTiers] = {
 };
 
 struct CardBonus {
-  int LogSetting2::*daysLeft;
-  const char* name;
+  MonthCard card;
+  const char* color;
   int percent;
 };
 
 constexpr CardBonus kCardBonuses[] = {
-    {&LogSetting2::goldCard, "<color=green>黄金月卡</color>", 10},
-    {&LogSetting2::GemCard, "<color=orange>钻石月卡</color>", 15},
-    {&LogSetting2::MaxCard, "<color=red>至尊月卡</color>", 25},
+    {kGoldCard, "green", 10},
+    {kDiamondCard, "orange", 15},
+    {kSupremeCard, "red", 25},
 };
 
 int WithCards(Dividend dividend, const LogSetting2& log) {
   float bonus = 0;
-  for (const CardBonus& card : kCardBonuses) {
-    if (log.*card.daysLeft >= 1) bonus += static_cast<float>(card.percent) / 100;
+  for (const CardBonus& offer : kCardBonuses) {
+    if (offer.card.IsHeld(log)) bonus += static_cast<float>(offer.percent) / 100;
   }
   return ToInt(bonus * static_cast<float>(dividend.profit) + static_cast<float>(dividend.base));
 }
@@ -96,10 +97,10 @@ std::string FundSchedule(const FundTier& tier) {
 std::string FundPreview(const FundTier& tier, const LogSetting2& log) {
   std::string cards;
   int percent = 0;
-  for (const CardBonus& card : kCardBonuses) {
-    if (log.*card.daysLeft < 1) continue;
-    cards += card.name;
-    percent += card.percent;
+  for (const CardBonus& offer : kCardBonuses) {
+    if (!offer.card.IsHeld(log)) continue;
+    cards += fmt::format("<color={}>{}</color>", offer.color, offer.card.name);
+    percent += offer.percent;
   }
   if (cards.empty()) return fmt::format("{}当前没有开通任何月卡，开通后可获得额外加成", tier.summary);
   return fmt::format("{}当前为{}预计收益增加 {} %", tier.summary, cards, percent);

@@ -9,6 +9,7 @@
 #include "core/player.hpp"
 #include "core/saturate.hpp"
 #include "core/text.hpp"
+#include "core/month_cards.hpp"
 
 namespace stillpeak {
 namespace {
@@ -18,16 +19,15 @@ constexpr int kBaseDownloadLock = 7;
 constexpr int kFirstPlausibleYear = 2023;
 
 struct CardPerk {
-  int LogSetting2::*daysLeft;
-  const char* name;
+  MonthCard card;
   int coins;
   int downloadLock;
 };
 
 constexpr CardPerk kCardPerks[] = {
-    {&LogSetting2::goldCard, "黄金月卡", 200'000, 1},
-    {&LogSetting2::GemCard, "钻石月卡", 300'000, 2},
-    {&LogSetting2::MaxCard, "至尊月卡", 500'000, 2},
+    {kGoldCard, 200'000, 1},
+    {kDiamondCard, 300'000, 2},
+    {kSupremeCard, 500'000, 2},
 };
 
 constexpr const char* kNewYearGreetings[] = {
@@ -68,12 +68,12 @@ void MendBirthTime(LogSetting2& log, DateTime now) {
 
 SignInPay SpendCardDays(LogSetting2& log) {
   SignInPay pay{kBaseCoins, kBaseDownloadLock, fmt::format("其中签到{}", kBaseCoins)};
-  for (const CardPerk& card : kCardPerks) {
-    if (log.*card.daysLeft < 1) continue;
+  for (const auto& [card, coins, downloadLock] : kCardPerks) {
+    if (!card.IsHeld(log)) continue;
     --(log.*card.daysLeft);
-    pay.coins += card.coins;
-    pay.downloadLock += card.downloadLock;
-    pay.detail += fmt::format("，{}{}", card.name, card.coins);
+    pay.coins += coins;
+    pay.downloadLock += downloadLock;
+    pay.detail += fmt::format("，{}{}", card.name, coins);
   }
   return pay;
 }

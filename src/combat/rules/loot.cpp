@@ -76,8 +76,4 @@ std::array<ItemStack, 2> GetBOSSProp(const Monster2& boss, const LogSetting2& lo
   return loot;
 }
 
-int MonthCardsHeld(const LogSetting2& loger) {
-  return (loger.goldCard > 0) + (loger.GemCard > 0) + (loger.MaxCard > 0);
-}
-
 }  // namespace stillpeak

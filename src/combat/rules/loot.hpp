@@ -46,6 +46,4 @@ std::array<ItemStack, 2> AnnouncedBossLoot(const Monster2& boss);
 // The same with the month cards' bonus on the crystals.
 std::array<ItemStack, 2> GetBOSSProp(const Monster2& boss, const LogSetting2& loger);
 
-int MonthCardsHeld(const LogSetting2& loger);
-
 }  // namespace stillpeak

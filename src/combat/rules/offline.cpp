@@ -9,6 +9,7 @@
 #include "core/item_ids.hpp"
 #include "core/saturate.hpp"
 #include "core/text.hpp"
+#include "core/month_cards.hpp"
 
 namespace stillpeak {
 namespace {
@@ -114,9 +115,7 @@ std::string PrivilegePaceText(const PlayerCopy& player) {
 }
 
 Materials OfflineMaterials(const LogSetting2& loger, const Monster2& stage, int kills) {
-  float factor = 1;
-  for (int card = 0; card < MonthCardsHeld(loger); ++card) factor += 0.1f;
-
+  const float factor = TenthPerCard(loger);
   Materials materials;
   for (const MaterialRow& row : kMaterials) {
     if (stage.level < row.fromLevel) continue;

@@ -1,7 +1,5 @@
 #include "progression/rules/blessings.hpp"
 
-#include <utility>
-
 #include <fmt/core.h>
 
 #include "core/load_config.hpp"
@@ -9,6 +7,7 @@
 #include "core/saturate.hpp"
 #include "core/text.hpp"
 #include "net/rules/nick.hpp"
+#include "core/month_cards.hpp"
 
 namespace stillpeak {
 namespace {
@@ -20,11 +19,9 @@ constexpr int kExpBonusColumn = 4;
 constexpr int kHpBonusColumn = 5;
 
 std::string MonthCardLines(const LogSetting2& log) {
-  const std::pair<const char*, int> cards[] = {
-      {"黄金", log.goldCard}, {"钻石", log.GemCard}, {"至尊", log.MaxCard}};
   std::string lines;
-  for (const auto& [kind, days] : cards) {
-    if (days > 0) lines += fmt::format("\n{}月卡：{}天", kind, days);
+  for (const MonthCard& card : kMonthCards) {
+    if (card.IsHeld(log)) lines += fmt::format("\n{}：{}天", card.name, log.*card.daysLeft);
   }
   return lines;
 }
