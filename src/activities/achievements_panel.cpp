@@ -15,6 +15,12 @@ namespace {
 
 constexpr int kSlots = 10;
 
+struct Standing {
+  bool pass;
+  std::int64_t cur;  // the player's progress
+  std::int64_t tar;  // and the target
+};
+
 class ChengJiu : public Script {
  public:
   void OnCreate() override;
@@ -22,6 +28,8 @@ class ChengJiu : public Script {
 
   // Opens the page of the category whose type is `index`.
   void GetConfig(const std::string& index);
+  // How far the player has come towards row `ri` of `list`.
+  Standing NewMethod(int ri, const PlayerCopy& player) const;
   // Fills the page with the first unclaimed rows of `list`.
   void NewMethod1();
   // Pays row `ri` of `list` and takes away the slot of its button `get`.
@@ -42,6 +50,7 @@ class ChengJiu : public Script {
   std::vector<ChengJiuItem> list;  // the category on the page
 
  private:
+  static const Table& config() { return Tables().achievements; }
   Node CategoryButton(std::string_view type) const;
   Node Slot(int index) const { return Find(fmt::format("Child/Viewport/Content/SelectMonster_{}", index)); }
   void ShowMenu() const;
@@ -85,7 +94,7 @@ void ChengJiu::ShowMenu() const {
   std::int64_t claimed = 0;
   std::int64_t total = 0;
   for (const Category& category : kCategories) {
-    const std::vector<ChengJiuItem> rows = AchievementsOf(Tables().achievements, category.type);
+    const std::vector<ChengJiuItem> rows = AchievementsOf(config(), category.type);
     const Node button = CategoryButton(category.type);
     const bool ready = std::ranges::any_of(rows, IsClaimable);
     button.SetSelected(ready);
@@ -100,7 +109,7 @@ void ChengJiu::ShowMenu() const {
 }
 
 void ChengJiu::GetConfig(const std::string& index) {
-  list = AchievementsOf(Tables().achievements, index);
+  list = AchievementsOf(config(), index);
   const Node button = CategoryButton(index);
   Find("Child/Emblem").SetPicture(button.Find("Emblem").Picture());
   Find("Child/Title").SetText(button.Find("Text").Text() + "成就");
@@ -108,6 +117,10 @@ void ChengJiu::GetConfig(const std::string& index) {
   Find("Menu").Hide();
   Find("Child").Show();
   NewMethod1();
+}
+
+Standing ChengJiu::NewMethod(int ri, const PlayerCopy& player) const {
+  return {IsReached(list[ri], player), AchievementProgress(list[ri], player), list[ri].target};
 }
 
 void ChengJiu::NewMethod1() {
@@ -134,10 +147,11 @@ void ChengJiu::FillSlot(Node slot, int row) {
   const bool icon = GivesIcon(achievement);
   slot.Find("Image").SetPicture(icon ? HeadIconPicture(achievement.id) : HeadFramePicture(achievement.id));
   slot.Find("Image/Kind").SetActive(!icon);
-  DrawProgress(slot, AchievementProgress(achievement, Player()), achievement.target);
+  const Standing standing = NewMethod(row, Player());
+  DrawProgress(slot, standing.cur, standing.tar);
 
   const Node button = slot.Find("Battle");
-  for (const Node& lit : {slot, button}) lit.SetSelected(IsReached(achievement, Player()));
+  for (const Node& lit : {slot, button}) lit.SetSelected(standing.pass);
   button.SetEnabled(true);
   button.SetOnClick([this, row, button] {
     if (!Refused(AchievementRefusal(list[row], Player()))) NewMethod3(row, button);

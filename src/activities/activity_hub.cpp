@@ -26,7 +26,13 @@ class Active_ALL : public Script {
   bool HasEnded(std::string_view panel) const;
 };
 
+// The two activities whose pages only say that they are not open.
+struct Active_CaiShen : Script {};
+struct Active_LeiJiXiaoFei : Script {};
+
 const ScriptType<Active_ALL> kHub("Active_ALL");
+const ScriptType<Active_CaiShen> kGodOfWealth("Active_CaiShen");
+const ScriptType<Active_LeiJiXiaoFei> kTotalSpending("Active_LeiJiXiaoFei");
 
 struct Activity {
   const char* button;

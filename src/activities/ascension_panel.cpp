@@ -15,6 +15,8 @@ class Active_ZhanLiFeiSheng : public Script {
  public:
   void OnCreate() override;
   void OnShow() override { Refresh(); }
+  // The thresholds and their rewards.
+  static std::span<const AscensionStep> NewMethod() { return AscensionSteps(); }
 
  private:
   void Refresh() const;

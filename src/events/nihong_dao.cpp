@@ -40,9 +40,12 @@ class NiHongDao : public RaidScript {
  private:
   static Node Panel() { return InRealmMenu("JapanCopyPanel"); }
 
+  // The damage of all players.
+  std::int64_t NewMethod() const { return NiHongDamageSum(*monster, Notice(), Rng()); }
+
   // Draws the present phase, and gives its enemy's name.
   std::string GetBOSSNick() {
-    const RaidPhase phase = NiHongPhase(*monster, NiHongDamageSum(*monster, Notice(), Rng()), Notice());
+    const RaidPhase phase = NiHongPhase(*monster, NewMethod(), Notice());
     DrawRaidPhase(Panel(), phase);
     Panel().Find("Title").SetText(Notice().NHTitle);
     Panel().Find("Introduce").SetText(NiHongIntroduction(phase, Notice()));

@@ -15,8 +15,8 @@ Node CardOf(const MeritBox& box, Node panel) {
 void DaPoMie::BindBoxes() {
   Find("Box").OnClick([this] { OpenBox(); });
   for (const MeritBox& box : kMeritBoxes) {
-    CardOf(box, node()).Find("Other").OnClick([this, &box] { Claim(box); });
-    CardOf(box, node()).Find(box.state).OnClick([this, &box] { ShowContents(box); });
+    CardOf(box, node()).Find("Other").OnClick([this, &box] { NewMethod(box, /*onlytip=*/false); });
+    CardOf(box, node()).Find(box.state).OnClick([this, &box] { NewMethod(box, /*onlytip=*/true); });
   }
 }
 
@@ -39,18 +39,20 @@ void DaPoMie::OpenBox() {
   Find("BoxPanle").Show();
 }
 
-void DaPoMie::Claim(const MeritBox& box) {
+void DaPoMie::NewMethod(const MeritBox& box, bool onlytip) {
+  const std::array<ItemStack, 3> rewards = BoxRewards(box, Player().lv, secondPart);
+  if (onlytip) return NewMethod1(rewards);
   if (Refused(BoxRefusal(box, pb, Player(), Now()))) return;
   Player().loger.pomieGet.push_back(ClaimKey(box, pb));
-  GiveItems(BoxRewards(box, Player().lv, secondPart));
+  GiveItems(rewards);
   OpenPanel();
   OpenBox();
   SaveAndUpload();
 }
 
-void DaPoMie::ShowContents(const MeritBox& box) const {
+void DaPoMie::NewMethod1(std::span<const ItemStack> contents) {
   std::string text = "条件达成后可领取如下奖励";
-  for (const ItemStack& stack : BoxRewards(box, Player().lv, secondPart)) {
+  for (const ItemStack& stack : contents) {
     text += fmt::format("\n{}*{}", ItemName(stack.id), stack.count);
   }
   ShowTip(text);

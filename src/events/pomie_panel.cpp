@@ -76,6 +76,10 @@ std::int64_t DaPoMie::GetBOSSHP() const {
   return PoMieBossHpLeft(pb, Notice(), Rng());
 }
 
+const PoMiePlayer* DaPoMie::GetPlayerInfo() const {
+  return FindEntry(pb.player, LoginRole::instance->pdd.roleId);
+}
+
 void DaPoMie::BindButtons() {
   for (const ListTab& tab : kTabs) {
     Find(kContent).Find(tab.button).OnClick([this, &tab] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ class DaPoMie : public Script {
   std::int64_t GetBOSSHp() const { return pb.hp; }
   std::int64_t GetBOSSHP() const;
 
+  // The player's entry in the record shown, or null.
+  const PoMiePlayer* GetPlayerInfo() const;
+  const Monster2& GetMonster() const { return monster; }
+
  private:
   void BindButtons();
   void GetALLScore();
@@ -35,8 +40,10 @@ class DaPoMie : public Script {
   // The merit boxes (pomie_boxes.cpp).
   void BindBoxes();
   void OpenBox();
-  void Claim(const MeritBox& box);
-  void ShowContents(const MeritBox& box) const;
+  // Claims a box, or with `onlytip` says what it holds.
+  void NewMethod(const MeritBox& box, bool onlytip);
+  // The tip that lists a box's contents.
+  static void NewMethod1(std::span<const ItemStack> contents);
 
   // Fights and sweeps (pomie_fights.cpp).
   void PressAttack(int index);

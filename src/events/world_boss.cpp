@@ -33,10 +33,12 @@ class WorldBossScript : public RaidScript {
   }
 
  private:
+  // The week's damage of all players.
+  std::int64_t NewMethod() const { return WorldDamageSum(monster, Notice(), Rng()); }
+
   // Draws the present phase, and keeps its enemy's title.
   void GetBOSSNick() {
-    const std::int64_t sum = WorldDamageSum(monster, Notice(), Rng());
-    DrawRaidPhase(node(), WorldPhase(monster, sum, Player().lv, Notice()));
+    DrawRaidPhase(node(), WorldPhase(monster, NewMethod(), Player().lv, Notice()));
     Find("Title").SetText(fmt::format("诸神黄昏 · {}至{}级", BracketOf(Player().lv), monster.lv));
     prefixNick = monster.nick;
   }

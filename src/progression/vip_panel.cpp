@@ -33,6 +33,9 @@ class PartnerVip : public Script {
     LabelStepButton(Find("Upgrade"), "升级会员", /*atTop=*/!price);
   }
 
+  // The figures that the panel shows for a level.
+  static VipGains NewMethod(int level) { return VipGainsAt(level); }
+
  private:
   void Offer() {
     const std::optional<std::int64_t> price = AffordablePrice();

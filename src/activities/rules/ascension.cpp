@@ -24,6 +24,10 @@ int StepsClaimed(const ZhanLiFeiSheng& race) {
 
 }  // namespace
 
+std::span<const AscensionStep> AscensionSteps() {
+  return kSteps;
+}
+
 std::int64_t AscensionBaseline(const ZhanLiFeiSheng& race) {
   return race.maxcelist.empty() ? race.maxce : race.maxcelist.back();
 }
@@ -33,7 +37,7 @@ std::int64_t AscensionGain(const ZhanLiFeiSheng& race) {
 }
 
 std::span<const AscensionStep> StepsAhead(const ZhanLiFeiSheng& race) {
-  return std::span(kSteps).subspan(StepsClaimed(race));
+  return AscensionSteps().subspan(StepsClaimed(race));
 }
 
 AscensionClaim ClaimAscensionStep(ZhanLiFeiSheng& race) {

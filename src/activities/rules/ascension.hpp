@@ -17,6 +17,8 @@ struct AscensionStep {
   int crystals;
 };
 
+// All steps of a window, from the lowest.
+std::span<const AscensionStep> AscensionSteps();
 std::int64_t AscensionBaseline(const ZhanLiFeiSheng& race);
 std::int64_t AscensionGain(const ZhanLiFeiSheng& race);
 // The window's unclaimed steps, in the order in which they are claimed.

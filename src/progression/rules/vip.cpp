@@ -1,5 +1,7 @@
 #include "progression/rules/vip.hpp"
 
+#include <cmath>
+
 #include <fmt/core.h>
 
 #include "core/attributes.hpp"
@@ -8,17 +10,27 @@
 namespace stillpeak {
 namespace {
 
-// Each benefit is worded as its gain over no membership; the interval reads one second longer than it is.
+constexpr float kShownSecondsPerKill = 6;  // without membership; one more than applies
+
 std::string Benefits(int level) {
-  const VipPerks perks = VipPerksAt(level);
-  const VipPerks none = VipPerksAt(0);
+  const VipGains gains = VipGainsAt(level);
   return fmt::format(
-      "Vip{0}\n装备掉落+{1}%\n攻击+{2}%\n防御+{2}%\n生命+{2}%\n离线时间+{3}小时\n离线效率：{4}秒", level,
-      (perks.dropChance - none.dropChance) * 100 / none.dropChance, FormatFixed(perks.statBonus * 100, 0),
-      (perks.offlineMinutes - none.offlineMinutes) / 60, FormatGeneral(perks.secondsPerKill + 1));
+      "{0}\n装备掉落+{1}%\n攻击+{2}%\n防御+{2}%\n生命+{2}%\n离线时间+{3}小时\n离线效率：{4}秒", gains.name,
+      gains.dropPercent, gains.statPercent, gains.offlineMinutes / 60,
+      FormatGeneral(kShownSecondsPerKill - gains.secondsSaved));
 }
 
 }  // namespace
+
+VipGains VipGainsAt(int level) {
+  const VipPerks perks = VipPerksAt(level);
+  const VipPerks none = VipPerksAt(0);
+  return {.name = fmt::format("Vip{}", level),
+          .dropPercent = (perks.dropChance - none.dropChance) * 100 / none.dropChance,
+          .statPercent = static_cast<int>(std::lround(perks.statBonus * 100)),
+          .offlineMinutes = perks.offlineMinutes - none.offlineMinutes,
+          .secondsSaved = none.secondsPerKill - perks.secondsPerKill};
+}
 
 std::optional<std::int64_t> VipPrice(int level) {
   constexpr std::int64_t kPrices[kTopVip] = {1'000'000,  5'000'000,  10'000'000, 20'000'000,
