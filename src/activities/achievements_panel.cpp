@@ -6,9 +6,9 @@
 #include "core/item_ids.hpp"
 #include "core/load_config.hpp"
 #include "inventory/items.hpp"
+#include "shell/admit.hpp"
 #include "shell/head_pictures.hpp"
 #include "shell/other_tab.hpp"
-#include "shell/admit.hpp"
 
 namespace stillpeak {
 namespace {

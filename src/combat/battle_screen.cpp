@@ -1,10 +1,10 @@
 #include "combat/rules/loot.hpp"
 #include "combat/rules/stages.hpp"
 #include "combat/start_battle.hpp"
-#include "net/login_role.hpp"
-#include "shell/ui_manager.hpp"
-#include "shell/admit.hpp"
 #include "core/month_cards.hpp"
+#include "net/login_role.hpp"
+#include "shell/admit.hpp"
+#include "shell/ui_manager.hpp"
 
 namespace stillpeak {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "core/date_time.hpp"
 #include "core/lists.hpp"
+#include "core/month_cards.hpp"
 #include "core/player.hpp"
 #include "core/saturate.hpp"
-#include "core/month_cards.hpp"
 
 namespace stillpeak {
 namespace {

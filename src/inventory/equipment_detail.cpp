@@ -14,9 +14,9 @@
 #include "inventory/rules/recycling.hpp"
 #include "inventory/rules/wearing.hpp"
 #include "net/login_role.hpp"
+#include "shell/admit.hpp"
 #include "shell/hello_bmob.hpp"
 #include "shell/ui_manager.hpp"
-#include "shell/admit.hpp"
 
 namespace stillpeak {
 namespace {

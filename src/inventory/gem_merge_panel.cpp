@@ -2,8 +2,8 @@
 #include "inventory/items.hpp"
 #include "inventory/knapsack.hpp"
 #include "inventory/rules/gem_merge.hpp"
-#include "shell/other_tab.hpp"
 #include "shell/admit.hpp"
+#include "shell/other_tab.hpp"
 
 namespace stillpeak {
 namespace {

@@ -4,9 +4,9 @@
 #include "core/text.hpp"
 #include "inventory/items.hpp"
 #include "inventory/rules/gems.hpp"
+#include "shell/admit.hpp"
 #include "shell/head_pictures.hpp"
 #include "shell/ui_manager.hpp"
-#include "shell/admit.hpp"
 
 namespace stillpeak {
 namespace {
@@ -117,7 +117,9 @@ class GemShow : public Script {
   }
 
   void Open(const GemUpgrade& upgrade) {
-    if (!Admit(Player().lv >= upgrade.fromLevel, fmt::format("{}级开启宝石{}", upgrade.fromLevel, upgrade.verb))) return;
+    if (!Admit(Player().lv >= upgrade.fromLevel,
+               fmt::format("{}级开启宝石{}", upgrade.fromLevel, upgrade.verb)))
+      return;
     const Node panel = node().Parent().Find(upgrade.panel);
     panel.Find("Image/Title").SetText(fmt::format("宝石{}", upgrade.verb));
     panel.Find("Image/Title_1").SetText(LevelText(upgrade, /*isNext=*/false));

@@ -10,8 +10,8 @@
 #include "inventory/items.hpp"
 #include "inventory/knapsack.hpp"
 #include "inventory/rules/gems.hpp"
-#include "shell/head_pictures.hpp"
 #include "shell/admit.hpp"
+#include "shell/head_pictures.hpp"
 
 namespace stillpeak {
 namespace {

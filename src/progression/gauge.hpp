@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "shell/game.hpp"
 #include "inventory/rules/item_stack.hpp"
+#include "shell/game.hpp"
 
 // What the growth pages have in common.
 namespace stillpeak {

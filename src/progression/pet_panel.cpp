@@ -6,9 +6,9 @@
 #include "progression/gauge.hpp"
 #include "progression/rules/pet_looks.hpp"
 #include "progression/upgrade_track.hpp"
+#include "shell/admit.hpp"
 #include "shell/model_view.hpp"
 #include "shell/ui_manager.hpp"
-#include "shell/admit.hpp"
 
 namespace stillpeak {
 namespace {

@@ -79,7 +79,8 @@ void RoleJingJie::AddPoint(int point) {
 void RoleJingJie::TuPo() {
   const auto [current, next] = NewMethod(Player());
   if (!current || !next || Rushing()) return;
-  if (!Admit(Player().lv >= next->minLevel, fmt::format("玩家等级需要达到{}才可以突破", next->minLevel))) return;
+  if (!Admit(Player().lv >= next->minLevel, fmt::format("玩家等级需要达到{}才可以突破", next->minLevel)))
+    return;
 
   switch (StepOutOf(current->id)) {
     case RealmStep::PathChoice: break;

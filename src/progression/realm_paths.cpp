@@ -9,9 +9,9 @@
 #include "progression/gauge.hpp"
 #include "progression/realm_panel.hpp"
 #include "progression/rules/realm.hpp"
+#include "shell/admit.hpp"
 #include "shell/gif_animation.hpp"
 #include "shell/hello_bmob.hpp"
-#include "shell/admit.hpp"
 
 namespace stillpeak {
 namespace {

@@ -2,8 +2,8 @@
 #include "core/attributes.hpp"
 #include "core/player.hpp"
 #include "progression/rules/attribute_points.hpp"
-#include "shell/ui_manager.hpp"
 #include "shell/admit.hpp"
+#include "shell/ui_manager.hpp"
 
 namespace stillpeak {
 namespace {

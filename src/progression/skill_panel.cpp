@@ -2,8 +2,8 @@
 #include "inventory/items.hpp"
 #include "progression/gauge.hpp"
 #include "progression/rules/skills.hpp"
-#include "shell/head_pictures.hpp"
 #include "shell/admit.hpp"
+#include "shell/head_pictures.hpp"
 
 namespace stillpeak {
 namespace {

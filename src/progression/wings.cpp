@@ -4,9 +4,9 @@
 #include "core/item_ids.hpp"
 #include "core/player.hpp"
 #include "progression/treasure_panel.hpp"
+#include "shell/admit.hpp"
 #include "shell/gif_animation.hpp"
 #include "shell/model_view.hpp"
-#include "shell/admit.hpp"
 
 namespace stillpeak {
 namespace {

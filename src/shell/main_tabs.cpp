@@ -5,10 +5,10 @@
 #include "core/random.hpp"
 #include "inventory/knapsack.hpp"
 #include "progression/wings.hpp"
+#include "shell/admit.hpp"
 #include "shell/hello_bmob.hpp"
 #include "shell/other_tab.hpp"
 #include "shell/ui_manager.hpp"
-#include "shell/admit.hpp"
 
 namespace stillpeak {
 namespace {

@@ -5,10 +5,10 @@
 #include "inventory/knapsack.hpp"
 #include "net/login_role.hpp"
 #include "net/stored_login.hpp"
+#include "shell/admit.hpp"
 #include "shell/hello_bmob.hpp"
 #include "shell/model_view.hpp"
 #include "shell/ui_manager.hpp"
-#include "shell/admit.hpp"
 
 namespace stillpeak {
 namespace {

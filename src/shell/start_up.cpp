@@ -8,6 +8,7 @@
 #include "net/login_role.hpp"
 #include "net/stored_login.hpp"
 #include "progression/realm_panel.hpp"
+#include "shell/admit.hpp"
 #include "shell/chat.hpp"
 #include "shell/developer_panel.hpp"
 #include "shell/device.hpp"
@@ -15,7 +16,6 @@
 #include "shell/settings_panel.hpp"
 #include "shell/toast_tip.hpp"
 #include "shell/ui_manager.hpp"
-#include "shell/admit.hpp"
 
 namespace stillpeak {
 namespace {

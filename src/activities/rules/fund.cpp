@@ -5,10 +5,10 @@
 #include <fmt/core.h>
 
 #include "core/lists.hpp"
+#include "core/month_cards.hpp"
 #include "core/number_text.hpp"
 #include "core/player.hpp"
 #include "core/saturate.hpp"
-#include "core/month_cards.hpp"
 
 namespace stillpeak {
 namespace {

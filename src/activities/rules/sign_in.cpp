@@ -5,11 +5,11 @@
 #include <fmt/core.h>
 
 #include "core/date_time.hpp"
+#include "core/month_cards.hpp"
 #include "core/number_text.hpp"
 #include "core/player.hpp"
 #include "core/saturate.hpp"
 #include "core/text.hpp"
-#include "core/month_cards.hpp"
 
 namespace stillpeak {
 namespace {

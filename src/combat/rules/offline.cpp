@@ -7,9 +7,9 @@
 #include "combat/rules/loot.hpp"
 #include "core/attributes.hpp"
 #include "core/item_ids.hpp"
+#include "core/month_cards.hpp"
 #include "core/saturate.hpp"
 #include "core/text.hpp"
-#include "core/month_cards.hpp"
 
 namespace stillpeak {
 namespace {

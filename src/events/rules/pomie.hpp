@@ -81,8 +81,7 @@ std::string BoxProgressText(const MeritBox& box, std::int64_t merit, int kills);
 // `secondPart` selects the rewards for characters of level 500 and above.
 std::array<ItemStack, 3> BoxRewards(const MeritBox& box, int level, bool secondPart);
 // The tip that refuses a claim; empty when none does.
-std::string BoxRefusal(const MeritBox& box, const PoMieBOSS& record, const PlayerCopy& player,
-                                      DateTime now);
+std::string BoxRefusal(const MeritBox& box, const PoMieBOSS& record, const PlayerCopy& player, DateTime now);
 
 // The boss (pomie_boss.cpp).
 std::string PoMieBossTitle(int week);

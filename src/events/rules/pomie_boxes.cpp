@@ -42,8 +42,7 @@ std::array<ItemStack, 3> BoxRewards(const MeritBox& box, int level, bool secondP
   return rewards[box.phase - 1];
 }
 
-std::string BoxRefusal(const MeritBox& box, const PoMieBOSS& record, const PlayerCopy& player,
-                                      DateTime now) {
+std::string BoxRefusal(const MeritBox& box, const PoMieBOSS& record, const PlayerCopy& player, DateTime now) {
   if (!HasSignedIn(player, now)) return "需要签到之后才能领取";
   if (Contains(player.loger.pomieGet, ClaimKey(box, record))) return "已经领取过了";
   if (record.score < box.merit) return "本服当前阶段未完成，无法领取奖励\n进度达到100%可领取";

@@ -3,11 +3,11 @@
 #include <fmt/core.h>
 
 #include "core/load_config.hpp"
+#include "core/month_cards.hpp"
 #include "core/player.hpp"
 #include "core/saturate.hpp"
 #include "core/text.hpp"
 #include "net/rules/nick.hpp"
-#include "core/month_cards.hpp"
 
 namespace stillpeak {
 namespace {

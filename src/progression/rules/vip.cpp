@@ -14,10 +14,9 @@ constexpr float kShownSecondsPerKill = 6;  // without membership; one more than 
 
 std::string Benefits(int level) {
   const VipGains gains = VipGainsAt(level);
-  return fmt::format(
-      "{0}\n装备掉落+{1}%\n攻击+{2}%\n防御+{2}%\n生命+{2}%\n离线时间+{3}小时\n离线效率：{4}秒", gains.name,
-      gains.dropPercent, gains.statPercent, gains.offlineMinutes / 60,
-      FormatGeneral(kShownSecondsPerKill - gains.secondsSaved));
+  return fmt::format("{0}\n装备掉落+{1}%\n攻击+{2}%\n防御+{2}%\n生命+{2}%\n离线时间+{3}小时\n离线效率：{4}秒",
+                     gains.name, gains.dropPercent, gains.statPercent, gains.offlineMinutes / 60,
+                     FormatGeneral(kShownSecondsPerKill - gains.secondsSaved));
 }
 
 }  // namespace
