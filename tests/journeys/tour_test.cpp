@@ -8,6 +8,7 @@
 #include "core/load_config.hpp"
 #include "engine/inspection.hpp"
 #include "events_fixture.hpp"
+#include "inventory/rules/divine_outfit.hpp"
 #include "tour_route.hpp"
 
 namespace stillpeak {
@@ -73,7 +74,7 @@ class Tour : public Events {
     player.shengXiao[0].LV = 1;
     player.strongList.fill(24);
     player.heart.fill(200);
-    for (EquipShenZhuang& piece : player.shenZhuang) piece.lv = 20;
+    player.shenZhuang.fill(MakeShengZhuang(kHighestOutfitLevel - 1));
     for (Equipment2& piece : player.equipList) piece.star = piece.IsEmpty() ? 0 : kMaxStars;
   }
 
