@@ -47,7 +47,7 @@ void RiChangRenWu::OnCreate() {
 void RiChangRenWu::Refresh() const {
   LogSetting2& log = Player().loger;
   if (log.reKBlist.size() >= 2 && log.reKBlist.back() >= kCoinsToSpend) log.richang2.kb = false;
-  Row(kCoinRow).SetActive(node().Data("zhanling") == "true");
+  Row(kCoinRow).SetActive(zhanling());
   Row(kPoMieRow).SetActive(IsPoMieWeekend(Now()));
 
   int listed = 0;

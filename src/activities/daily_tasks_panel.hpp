@@ -12,6 +12,8 @@ class RiChangRenWu : public Script {
   void Refresh() const;
 
  private:
+  // A setting of the layout: whether the K-coin task is listed.
+  bool zhanling() const { return node().Data("zhanling") == "true"; }
   Node Row(int index) const;
 };
 

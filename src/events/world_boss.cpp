@@ -84,7 +84,7 @@ void PayReward(const WorldReward& reward) {
   AddTo(loger.WBMJCount, reward.crystals);
   GiveItem(item_id::kArtifactMaterial, reward.crystals);
   // The first real feathers take the place of all faded ones.
-  if (loger.chibang == 0) std::ignore = PayItem(item_id::kWingReward, ToInt(Held(item_id::kWingReward)));
+  if (loger.chibang == 0) std::ignore = PayItem(item_id::kFadedFeather, ToInt(Held(item_id::kFadedFeather)));
   GiveItem(item_id::kOutfitShard, reward.shards);
   AddTo(loger.chibang, 1);
   AddTo(loger.chibangCount, reward.feathers);

@@ -122,13 +122,13 @@ TEST_F(Events, TwoUploadsUnderWayPayOnce) {
 
 TEST_F(Events, TheWorldBossRanksItsBracket) {
   PlayVeteran();
-  Run([] { Stock(LiveBag(), item_id::kWingReward, 9); });
+  Run([] { Stock(LiveBag(), item_id::kFadedFeather, 9); });
   Enter("TheWorld");
   EXPECT_EQ(Text(kWorld + "Nick"), "幽冥狂狮");
   Look("world-boss");
   Click(kWorld + "Attack");
   ExpectTip("只幽冥狂狮");
-  EXPECT_EQ(Held(item_id::kWingReward), 0);
+  EXPECT_EQ(Held(item_id::kFadedFeather), 0);
   Wait(kReplaySeconds);
   Look("world-boss-fight");
   LeaveFight();
