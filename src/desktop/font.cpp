@@ -65,7 +65,6 @@ class Font::Face {
       throw std::runtime_error(
           fmt::format("{}: cannot open the font ({}); run scripts/install-deps", file, cause));
     }
-    TTF_SetFontHinting(font_, TTF_HINTING_LIGHT);
   }
   Face(const Face&) = delete;
   Face& operator=(const Face&) = delete;
@@ -77,14 +76,14 @@ class Font::Face {
   bool Has(char32_t character) const { return TTF_GlyphIsProvided32(font_, character) != 0; }
 
   float Advance(char32_t character) {
-    Resize(kMeasuringSize * kStepsPerPixel);
+    Prepare(kMeasuringSize * kStepsPerPixel, TTF_HINTING_NONE);  // hinting is slow, and moves no advance
     int advance = 0;
     TTF_GlyphMetrics32(font_, character, nullptr, nullptr, nullptr, nullptr, &advance);
     return static_cast<float>(advance) / kMeasuringSize;
   }
 
   Mask Render(char32_t character, int steps) {
-    Resize(steps);
+    Prepare(steps, TTF_HINTING_LIGHT);
     int inkLeft = 0;
     int inkTop = 0;
     TTF_GlyphMetrics32(font_, character, &inkLeft, nullptr, nullptr, &inkTop, nullptr);
@@ -102,7 +101,9 @@ class Font::Face {
   }
 
  private:
-  void Resize(int steps) {
+  // Either change empties the font's cache of glyphs.
+  void Prepare(int steps, int hinting) {
+    if (hinting != TTF_GetFontHinting(font_)) TTF_SetFontHinting(font_, hinting);
     if (steps != steps_) TTF_SetFontSizeDPI(font_, steps, kStepDpi, kStepDpi);
     steps_ = steps;
   }
