@@ -108,7 +108,7 @@ void StartBattle2::ChooseKind(const std::string& kind) {
 void StartBattle2::SelectFunction(const std::string& nowSelect) {
   curMapSTR = nowSelect;
   const bool normal = nowSelect == "Normal";
-  for (const char* button : {"Next", "QuickFight", "HangUp"}) fighting_.Find(button).SetActive(normal);
+  for (const char* part : {"Next", "Stuck", "QuickFight", "HangUp"}) fighting_.Find(part).SetActive(normal);
   if (onStages_ && !normal) fighting_.Find("Resume").Show();
 
   if (nowSelect == kHomeTab) GoHome();

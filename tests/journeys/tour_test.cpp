@@ -21,7 +21,7 @@ constexpr int kCanvasWidths[] = {820, 720};
 constexpr float kLeastControlHeight = 64;
 constexpr double kToastSeconds = 2.1;
 
-// The panels that no press opens. Their own journeys look at them.
+// The panels that no press opens.
 const std::set<std::string> kOffTheRoute = {
     "GoldFinger",                          // a key, in the editor
     "OtherPanel/MartialsoulPanel",         // no item leads to it yet
