@@ -14,7 +14,10 @@ namespace {
 constexpr std::size_t kTrailLength = 25;
 constexpr int kStepsBeforeSeekingTheWayOut = 60;
 constexpr float kPromiseKept = 0.8f;  // per press on the way
-constexpr float kRewardedInterest = 0.7f;
+constexpr float kHauntInterest = 0.7f;
+constexpr float kReluctance = 0.35f;
+// These end the visit, or the role.
+constexpr const char* kWaysOut[] = {"SettingPanel/ExitGame", "SettingPanel/DownFile", "SettingPanel/AccountSelect"};
 constexpr float kWaits[] = {0.1f, 0.3f, 0.6f, 1, 1, 2, 3, 5, 11, 31, 65};
 // What the game's inputs ask for.
 constexpr const char* kMeaningfulTexts[] = {"1",      "2",    "10",   "50",      "999",
@@ -41,10 +44,6 @@ void Presser::Step(Driver& game) {
   if (game.HasQuit()) return;
   game.Run([this] { LookAround(); });
   if (!controls_.empty()) Use(game, Choose());
-}
-
-void Presser::Reward() {
-  if (!last_.kind.empty()) kinds_[last_.kind].rewarded = true;
 }
 
 void Presser::LookAround() {
@@ -78,7 +77,10 @@ float Presser::Interest(const Control& control) {
   if (stepsAstray_ > kStepsBeforeSeekingTheWayOut) return 1.0f / (1 + kind.usesAstray);
   if (IsInDialog(control.path)) return control.path.ends_with("/BG") ? 0.5f : 1;
   const float novelty = 1 / (1 + 0.5f * usesByPath_[control.path] + 0.1f * kind.uses);
-  return std::max({novelty, kind.promise, kind.rewarded ? kRewardedInterest : 0});
+  const float interest = std::max(novelty, kind.promise);
+  const auto leadsTo = [&](std::string_view start) { return control.path.starts_with(start); };
+  if (std::ranges::any_of(haunts_, leadsTo)) return std::max(interest, kHauntInterest);
+  return !haunts_.empty() || std::ranges::any_of(kWaysOut, leadsTo) ? kReluctance * interest : interest;
 }
 
 const Presser::Control& Presser::Choose() {

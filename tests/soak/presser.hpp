@@ -16,12 +16,11 @@ namespace stillpeak {
 // is drawn to what it has seldom tried and to the buttons that lead there.
 class Presser {
  public:
-  explicit Presser(Random& random) : random_(random) {}
+  // Given `haunts`, it mostly keeps to the controls whose paths begin with one of them.
+  explicit Presser(Random& random, std::vector<std::string> haunts = {}) : random_(random), haunts_(std::move(haunts)) {}
 
   // Uses one control, unless there is none or the game quits first. Throws when the game reports a fault.
   void Step(Driver& game);
-  // Makes the control used last, and the way to it, stay attractive however often it is tried.
-  void Reward();
 
   int Presses() const { return presses_; }
   // The controls used so far, with the cells of a grid or a list counted as one.
@@ -41,7 +40,6 @@ class Presser {
   struct Experience {
     int uses = 0;
     int usesAstray = 0;  // since the main tabs could last be reached
-    bool rewarded = false;
     float promise = 0;  // the interest of what it last brought within reach
   };
 
@@ -53,6 +51,7 @@ class Presser {
   void Note(std::string act);
 
   Random& random_;
+  const std::vector<std::string> haunts_;
   std::vector<Control> controls_;
   std::map<std::string, Experience> kinds_;
   std::map<std::string, int> usesByPath_;

@@ -9,6 +9,9 @@ namespace {
 
 constexpr Effort kPresses{.brief = 250, .full = 500};
 
+const std::vector<std::string> kOnlinePanels = {
+    "DownFunction/Fight", "Fight/TopFunction/MiJing", "Fight/MiJingPanel", "TopUI/Rank", "OtherPanel/RankingPanel"};
+
 // The storage account that the request logs in to, if it does.
 std::optional<StorageAccount> StorageOf(const engine::HttpRequest& request) {
   if (!request.url.ends_with(endpoint::kLogin)) return std::nullopt;
@@ -18,7 +21,8 @@ std::optional<StorageAccount> StorageOf(const engine::HttpRequest& request) {
 void MutateSharedRecord(Packing packing, std::string& body, Random& random) {
   PGData reply = FromJson<PGData>(body).value();
   std::string& blob = reply.roleInfo.playerData1;
-  const std::string record = UnpackRecord(packing, {.playerData1 = blob}).value();
+  // The first pass lets the lists grow, so that the second has entries to work on.
+  const std::string record = MutateJson(UnpackRecord(packing, {.playerData1 = blob}).value(), random);
   blob = PackRecord(packing, OneIn(random, 10) ? MutateBytes(record, random) : MutateJson(record, random))
              .playerData1;
   body = ToJson(reply);
@@ -28,16 +32,13 @@ class ReplyFuzz : public Soak {
  protected:
   using Damage = std::function<void(const engine::HttpRequest&, std::string& body, Random&)>;
 
-  // The presser is drawn to the controls that read a shared record, and so to the panels that show them.
   void PlayRounds(Effort rounds, const Damage& damage) {
     ForEachRound(rounds, [&](Random& random) {
-      Presser presser(random);
+      Presser presser(random, kOnlinePanels);
       bool meddling = false;
       BeginAfresh(random);
       options.meddle = [&](const engine::HttpRequest& request, engine::HttpReply& reply) {
         if (!meddling) return 0;
-        if (const auto storage = StorageOf(request); storage && storage->kind != Storage::Notice)
-          presser.Reward();
         if (!OneIn(random, 4)) damage(request, reply.body, random);
         return 0;
       };
