@@ -6,6 +6,7 @@
 #include "engine/pictures.hpp"
 #include "engine/runtime.hpp"
 #include "engine/utf8.hpp"
+#include "progression/rules/wardrobe.hpp"
 #include "shell/model_view.hpp"
 
 namespace stillpeak::fight_figures {
@@ -32,7 +33,7 @@ void Stand(Node fighting, std::string_view foeName) {
   const Node hero = fighting.Find("Hero");
   hero.SetActive(Player().loger.showmode);
   hero.SetYaw(kFacingTheFoe);
-  PutModel(hero, "AModel/", Player().loger.model);
+  PutModel(hero, "AModel/", ModelOnShow(Player().loger));
   fighting.Find("Foe").SetPicture(FoePicture(foeName));
   Pose(fighting, Striker::Nobody);
 }

@@ -82,6 +82,12 @@ TEST_F(Recovery, AWellFormedFileThatLacksABlobIsKept) {
   EXPECT_THAT(Copies("damaged"), testing::ElementsAre(damaged));
 }
 
+TEST_F(Recovery, AModelThatTheSaveMadeUpDoesNotSpoilAFight) {
+  Play(10, [](PlayerCopy& player, Bag&) { player.loger.model = "Xi-1aoY"; });
+  Click("Fight/Start");
+  EXPECT_TRUE(Shown("Fight/Fighting/Hero"));
+}
+
 TEST_F(Recovery, ARoleThatIsGivenUpLeavesACopy) {
   const std::function<void()> ways[] = {
       [&] {

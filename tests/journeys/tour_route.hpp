@@ -16,6 +16,13 @@ struct Stop {
   std::vector<Stop> beyond = {};
 };
 
+// Puts the two panels in place of "^" and ".".
+inline std::string Expand(const std::string& path, const std::string& before, const std::string& own) {
+  if (path.starts_with('^')) return before + path.substr(1);
+  if (path.starts_with('.')) return own + path.substr(1);
+  return path;
+}
+
 // From the account panel, and from the Fight tab of a character who has logged in.
 std::vector<Stop> AccountRoute();
 std::vector<Stop> GameRoute();

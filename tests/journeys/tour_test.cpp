@@ -15,6 +15,7 @@ namespace stillpeak {
 namespace {
 
 using testing::IsEmpty;
+using tour::Expand;
 using tour::Stop;
 
 constexpr int kCanvasWidths[] = {820, 720};
@@ -31,12 +32,6 @@ const std::set<std::string> kOffTheRoute = {
     "Role/AvtivePanel/LeiJiXiaoFeiPanel",  // asks for a level beyond the last
     "Fight/MiJingPanel/XinMoBattle",       // a row of the menu while the heart demon waits
 };
-
-std::string Expand(const std::string& path, const std::string& before, const std::string& own) {
-  if (path.starts_with('^')) return before + path.substr(1);
-  if (path.starts_with('.')) return own + path.substr(1);
-  return path;
-}
 
 class Tour : public Events {
  protected:

@@ -17,7 +17,8 @@ constexpr float kPromiseKept = 0.8f;  // per press on the way
 constexpr float kHauntInterest = 0.7f;
 constexpr float kReluctance = 0.35f;
 // These end the visit, or the role.
-constexpr const char* kWaysOut[] = {"SettingPanel/ExitGame", "SettingPanel/DownFile", "SettingPanel/AccountSelect"};
+constexpr const char* kWaysOut[] = {"SettingPanel/ExitGame", "SettingPanel/DownFile",
+                                    "SettingPanel/AccountSelect"};
 constexpr float kWaits[] = {0.1f, 0.3f, 0.6f, 1, 1, 2, 3, 5, 11, 31, 65};
 // What the game's inputs ask for.
 constexpr const char* kMeaningfulTexts[] = {"1",      "2",    "10",   "50",      "999",

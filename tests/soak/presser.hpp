@@ -17,7 +17,8 @@ namespace stillpeak {
 class Presser {
  public:
   // Given `haunts`, it mostly keeps to the controls whose paths begin with one of them.
-  explicit Presser(Random& random, std::vector<std::string> haunts = {}) : random_(random), haunts_(std::move(haunts)) {}
+  explicit Presser(Random& random, std::vector<std::string> haunts = {})
+      : random_(random), haunts_(std::move(haunts)) {}
 
   // Uses one control, unless there is none or the game quits first. Throws when the game reports a fault.
   void Step(Driver& game);
@@ -40,7 +41,7 @@ class Presser {
   struct Experience {
     int uses = 0;
     int usesAstray = 0;  // since the main tabs could last be reached
-    float promise = 0;  // the interest of what it last brought within reach
+    float promise = 0;   // the interest of what it last brought within reach
   };
 
   void LookAround();

@@ -9,8 +9,8 @@ namespace {
 
 constexpr Effort kPresses{.brief = 250, .full = 500};
 
-const std::vector<std::string> kOnlinePanels = {
-    "DownFunction/Fight", "Fight/TopFunction/MiJing", "Fight/MiJingPanel", "TopUI/Rank", "OtherPanel/RankingPanel"};
+const std::vector<std::string> kOnlinePanels = {"DownFunction/Fight", "Fight/TopFunction/MiJing",
+                                                "Fight/MiJingPanel", "TopUI/Rank", "OtherPanel/RankingPanel"};
 
 // The storage account that the request logs in to, if it does.
 std::optional<StorageAccount> StorageOf(const engine::HttpRequest& request) {

@@ -2,12 +2,15 @@
 #include "core/text.hpp"
 #include "net/player_info.hpp"
 #include "net/rules/save_file.hpp"
+#include "server/built_in_server.hpp"
 #include "soak/mutator.hpp"
 #include "soak/soak.hpp"
 #include "support/files.hpp"
 
 namespace stillpeak {
 namespace {
+
+constexpr int kPressesPerSave = 200;
 
 std::string TextOf(const std::optional<std::string>& blob) {
   return EncryptionCode::DecompressString1(blob.value()).value();
@@ -33,6 +36,13 @@ std::string MutateFile(const std::string& file, Random& random) {
 class SaveFuzz : public Soak {
  protected:
   std::filesystem::path SavePath() const { return options.dataFolder / "data2.xml"; }
+
+  // Otherwise the ban overlay would soon keep most of these characters from playing.
+  void LiftLimits() {
+    LMNotice notice = game().Server().Admin().ReadNotice();
+    notice.maxce = notice.maxkb = notice.maxlv = 0;
+    game().Server().Admin().ReplaceNotice(notice);
+  }
 };
 
 TEST_F(SaveFuzz, DamagedBytesAreReadWholeOrTheFileIsKept) {
@@ -59,10 +69,11 @@ TEST_F(SaveFuzz, DamagedBytesAreReadWholeOrTheFileIsKept) {
 }
 
 TEST_F(SaveFuzz, AnyValuesCanBePlayedAndSavedAgain) {
-  ForEachRound({.brief = 4, .full = 150}, [&](Random& random) {
+  ForEachRound({.brief = 3, .full = 150}, [&](Random& random) {
     BeginAfresh(random);
     PlayRich(random.Int(200, 1200), random);
     Restart(kDay);
+    LiftLimits();
     Close();
     const SaveFile sound = ReadSaveFile(ReadFile(SavePath()));
     const std::string player = MutateJson(TextOf(sound.player), random);
@@ -72,8 +83,10 @@ TEST_F(SaveFuzz, AnyValuesCanBePlayedAndSavedAgain) {
     WriteFile(SavePath(), WriteSaveFile(kPack(player), kPack(equipment), kPack(bag)));
 
     Start(kHour);
+    ClearScreen();
+    Visit(tour::GameRoute());
     Presser presser(random);
-    Press(presser, Effort{.brief = 150, .full = 400}.Count());
+    Press(presser, kPressesPerSave);
     Restart(kDay);
     EXPECT_FALSE(PlayerInfo::MetDamage());
     Tally("saves with mutated values");

@@ -3,7 +3,7 @@
 #include "core/date_time.hpp"
 #include "core/equipment_generation.hpp"
 #include "core/load_config.hpp"
-#include "engine/platform.hpp"
+#include "engine/inspection.hpp"
 #include "inventory/knapsack.hpp"
 #include "shell/hello_bmob.hpp"
 
@@ -90,6 +90,26 @@ void Soak::CheckSwitches() {
   if (Knapsack2::instance->save && root.isShowtip && root.isShowtoast) lastAllOn_ = game().UnixTime();
   if (game().UnixTime() - lastAllOn_ > kLongestBatchSeconds)
     throw std::runtime_error("saving, tips or toasts stay off");
+}
+
+void Soak::Visit(const std::vector<tour::Stop>& stops, const std::string& before) {
+  for (const tour::Stop& stop : stops) {
+    const std::string panel = tour::Expand(stop.panel, before, "");
+    const auto click = [&](const std::string& path) { return TryClick(tour::Expand(path, before, panel)); };
+    if (!std::ranges::all_of(stop.open, click) || !Shown(panel)) continue;
+    Tally("panels opened on mutated saves");
+    Visit(stop.beyond, panel);
+    std::ranges::for_each(stop.back, click);
+  }
+}
+
+bool Soak::TryClick(const std::string& path) {
+  FeedWatchdog();
+  if (!engine::AimAt(Engine(), Root().TryFind(path)).obstacle.empty()) return false;
+  Click(path);
+  Run([] { Engine().Draw(); });
+  Dismiss();
+  return true;
 }
 
 void Soak::TakeSnapshot() {

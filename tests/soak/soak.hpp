@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "journeys/tour_route.hpp"
 #include "soak/presser.hpp"
 #include "soak/rounds.hpp"
 #include "support/failing_file_calls.hpp"
@@ -27,6 +28,9 @@ class Soak : public Journey {
   // Throws, naming the last acts, on a fault or when saving, tips or toasts stay off.
   void Press(Presser& presser, int presses, const std::function<void()>& check = {});
 
+  // Opens and leaves as many panels of the route as the game lets it.
+  void Visit(const std::vector<tour::Stop>& stops, const std::string& before = "");
+
   // With the game closed: remembers all devices, the server and the clock, and brings them back.
   void TakeSnapshot();
   void RestoreSnapshot();
@@ -35,6 +39,7 @@ class Soak : public Journey {
 
  private:
   void CheckSwitches();
+  bool TryClick(const std::string& path);
   std::filesystem::path World() const { return options.serverFolder.parent_path(); }
 
   const DriverOptions firstOptions_;
