@@ -22,4 +22,8 @@ void SignIn(Hands& hands) {
   hands.Leave("SettingPanel", "Close");
 }
 
+void CollectIncome(Hands& hands) {
+  OpenCavePage(hands, "DongFuPanel/Closed2");
+}
+
 }  // namespace stillpeak::bot

@@ -43,9 +43,9 @@ std::string Label(double x, double y, const std::string& text, const char* colou
 }
 
 std::string Short(double value) {
-  constexpr std::pair<double, const char*> kUnits[] = {{1e9, "G"}, {1e6, "M"}, {1e4, "k"}};
-  for (const auto& [from, unit] : kUnits) {
-    if (value >= from) return fmt::format("{:g}{}", value / (from == 1e4 ? 1e3 : from), unit);
+  constexpr std::pair<double, const char*> kUnits[] = {{1e9, "bn"}, {1e6, "m"}, {1e3, "k"}};
+  for (const auto& [size, unit] : kUnits) {
+    if (value >= std::max(size, 1e4)) return fmt::format("{:g}{}", value / size, unit);
   }
   return fmt::format("{:g}", value);
 }
@@ -77,14 +77,11 @@ class Plot {
   // A ring on the last day allowed, and a dot on the day on which the level came.
   std::string Mark(LevelGoal goal, int day) const {
     const double y = Y(goal.level);
-    const bool atEdge = goal.byDay > std::ssize(days_) * 3 / 4;
+    const int labelDay = goal.byDay > std::ssize(days_) * 3 / 4 ? day : goal.byDay;  // where there is room
     return fmt::format(R"(<circle cx="{:.1f}" cy="{:.1f}" r="6" fill="none" stroke="{}" stroke-width="2"/>)"
                        R"(<circle cx="{:.1f}" cy="{:.1f}" r="4" fill="{}"/>)"
-                       "\n",
-                       X(goal.byDay), y, kCinnabar, X(day), y, kText) +
-           Label(X(goal.byDay) + (atEdge ? 6 : 12), y + (atEdge ? 44 : 16),
-                 fmt::format("{} on day {} (goal {})", goal.level, day, goal.byDay), kText,
-                 atEdge ? "end" : "start");
+                       "\n", X(goal.byDay), y, kCinnabar, X(day), y, kText) +
+           Label(X(labelDay) + 12, y + 17, fmt::format("{} on day {} (goal {})", goal.level, day, goal.byDay), kText, "start");
   }
 
  private:
@@ -134,6 +131,7 @@ std::string DrawCurve(const Chronicle& chronicle) {
                kText, "start", 22);
   for (const Chart& chart : kCharts) svg += Plot(chart, chronicle.days).Draw();
 
+  svg += Label(kWidth - 32, 90, "dot: reached; ring: the last day allowed", kMuted, "end");
   const Plot levels(kCharts[0], chronicle.days);
   for (const LevelGoal goal : kLevelGoals) {
     const std::optional<Arrival> arrival = chronicle.ArrivalAt(goal.level);

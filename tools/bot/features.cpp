@@ -28,6 +28,13 @@ bool WearsPieceMadeBy(Record p, std::string_view source) {
   return Any(p.equipList, [&](const Equipment2& piece) { return piece.made.starts_with(source); });
 }
 
+// More first-grade gems have left the bag than all the sockets could have taken.
+bool HasMergedGems(Record p) {
+  int spent = 0;
+  for (const LogPropReduce& entry : p.logreduce) spent -= entry.nick.starts_with("一级") ? entry.count : 0;
+  return spent > kSlotCount * kSocketCount;
+}
+
 constexpr Feature kFeatures[] = {
     {"stages", [](Record p) { return p.normalLV > PlayerCopy().normalLV; }},
     {"wearing", [](Record p) { return WearsPieceMadeBy(p, origin::kDrop); }},
@@ -42,10 +49,11 @@ constexpr Feature kFeatures[] = {
     {"skills", [](Record p) { return p.skilllist[2].id != kNoSkill; }},
     {"skill levels", [](Record p) { return p.skilllist[0].level > 1; }},
     {"pills", [](Record p) { return Logs(p.logreduce, "潜能丹"); }},
+    {"point reset", [](Record p) { return Logs(p.logreduce, "洗髓丹"); }},
+    {"skill presets", [](Record p) { return p.skilllistBOSS[0].id != kNoSkill; }},
     {"official post", [](Record p) { return p.jobQuality > 0; }},
     {"gem sockets", [](Record p) { return p.gemList[0].gem1att > 0; }},
-    {"gem merging",
-     [](Record p) { return Logs(p.logadd, "二级耐力宝石") && Logs(p.logreduce, "一级耐力宝石"); }},
+    {"gem merging", HasMergedGems},
     {"copies", [](Record p) { return !p.loger.clearCopy.empty(); }},
     {"bosses", [](Record p) { return !p.loger.clearBOSS.empty(); }},
     {"realms", [](Record p) { return p.jatt.jjLv > 1; }},
@@ -61,6 +69,7 @@ constexpr Feature kFeatures[] = {
     {"NiHong island", [](Record p) { return p.loger.NHCount > 0; }},
     {"achievements", [](Record p) { return p.loger.cjCount > 0; }},
     {"head icons", [](Record p) { return !p.loger.headIcon.empty(); }},
+    {"head frames", [](Record p) { return !p.loger.headSide.empty(); }},
     {"evil gems", [](Record p) { return p.gemList[0].gem7att > 0; }},
     {"PoMie sweeps", [](Record p) { return p.loger.dpmScore > 0; }},
     {"PoMie boxes", [](Record p) { return !p.loger.pomieGet.empty(); }},
@@ -74,6 +83,10 @@ constexpr Feature kFeatures[] = {
     {"wings", [](Record p) { return p.loger.chibangLV > 0; }},
     {"enlightenment", [](Record p) { return IsEnlightened(p.jatt); }},
     {"pet", [](Record p) { return p.pet.level > 0; }},
+    {"pet name", [](Record p) { return p.pet.nick != Pet().nick; }},
+    {"wings on show", [](Record p) { return !p.loger.closeChi2; }},
+    {"gem conversion", [](Record p) { return Logs(p.logreduce, "宝石转换符"); }},
+    {"renaming", [](Record p) { return Logs(p.logreduce, "改名卡"); }},
     {"pet looks", [](Record p) { return p.pet.model != Pet().model; }},
     {"character models", [](Record p) { return Logs(p.logreduce, "时装碎片"); }},
     {"white tiger", [](Record p) { return p.baihu.LV > 0; }},

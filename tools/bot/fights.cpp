@@ -69,9 +69,10 @@ void OpenFightPage(Hands& hands, const std::string& tab) {
 
 void PushStages(Hands& hands) {
   StartHangUpFight(hands);
-  for (int before = 0; before != Me().normalLV;) {
+  for (int before = 0; before != Me().normalLV && hands.Shown("Fight/Fighting/Next");) {
     before = Me().normalLV;
     hands.Press("Fight/Fighting/Next");
+    if (hands.IsTold("是否开启自动挑战")) hands.Confirm();
     hands.Wait(kGlanceSeconds);
   }
 }

@@ -23,11 +23,6 @@ std::optional<int> NextModelPrice() {
   return cheapest;
 }
 
-void OpenWardrobe(Hands& hands, const std::string& tab) {
-  OpenCavePage(hands, "DongFuPanel/Shop/DressUp");
-  hands.Press("Other/DressPanel/HeadIcon/Menu/" + tab);
-}
-
 }  // namespace
 
 void TendPet(Hands& hands) {
@@ -44,13 +39,13 @@ void TendPet(Hands& hands) {
   }
 }
 
+void OpenWardrobe(Hands& hands, const std::string& tab) {
+  OpenCavePage(hands, "DongFuPanel/Shop/DressUp");
+  hands.Press("Other/DressPanel/HeadIcon/Menu/" + tab);
+}
+
 void DressUp(Hands& hands) {
   if (Me().lv < kDressLevel) return;
-  if (Me().loger.headIcon.empty() && !Me().loger.iconlist.empty()) {
-    OpenWardrobe(hands, "Icon");
-    hands.PressAndConfirm("Other/DressPanel/HeadIcon/Viewport/Content/SelectMonster0_0");
-  }
-
   const std::int64_t shards = MyBag().CountOf(item_id::kFashionShard);
   if (const std::optional<int> price = NextModelPrice()) {
     if (shards < *price) return;

@@ -20,6 +20,8 @@ namespace stillpeak::bot {
 void Register(Hands& hands);
 void ClearNotice(Hands& hands);
 void SignIn(Hands& hands);
+// Starting the game collects too.
+void CollectIncome(Hands& hands);
 
 // fights.cpp
 void OpenFightPage(Hands& hands, const std::string& tab);
@@ -76,7 +78,11 @@ void RaiseTracks(Hands& hands, Purse& purse);
 
 // looks.cpp
 void TendPet(Hands& hands);
+void OpenWardrobe(Hands& hands, const std::string& tab);
 void DressUp(Hands& hands);
+
+// curiosities.cpp
+void TryCuriosities(Hands& hands);
 
 // activities.cpp
 void ClaimAchievements(Hands& hands);

@@ -3,7 +3,8 @@
 namespace stillpeak::bot {
 namespace {
 
-constexpr std::int64_t kFirstVisitSeconds = 3600;
+// Spent on the stages, before a newcomer looks at everything else.
+constexpr std::int64_t kNewcomerSeconds = 45 * 60;
 // Between two looks at the bag and the next stage.
 constexpr double kNewcomerWatchSeconds = 90;
 constexpr double kPartingWatchSeconds = 20;
@@ -14,13 +15,13 @@ void Visit::PlayFirstHour() {
   const DateTime start = hands_.Clock();
   Do(Register);
   Do(ClearNotice);
-  while (hands_.Clock().SecondsSince(start) < kFirstVisitSeconds) {
+  while (hands_.Clock().SecondsSince(start) < kNewcomerSeconds) {
     Do(PushStages);
     Do(WatchFights, kNewcomerWatchSeconds);
     GrowStronger();
-    // A newcomer looks at everything else only after a while.
-    if (hands_.Clock().SecondsSince(start) > kFirstVisitSeconds * 3 / 4) return PlayRounds();
   }
+  Do(CollectIncome);
+  PlayRounds();
 }
 
 void Visit::PlayRounds() {
@@ -29,6 +30,7 @@ void Visit::PlayRounds() {
   Do(ClaimAchievements);
   Do(ClaimActivities);
   Do(BreakThrough, habits_.path);
+  Do(TryCuriosities);
   Spend();
   GrowStronger();
   Do(PushStages);

@@ -19,7 +19,7 @@ class Visit {
   Visit(Hands& hands, Purse& purse, Habits habits, std::function<void()> observe)
       : hands_(hands), purse_(purse), habits_(habits), observe_(std::move(observe)) {}
 
-  // Makes the role and plays for an hour.
+  // Makes the role and plays for nearly an hour.
   void PlayFirstHour();
   // Does the day's rounds, which takes a few minutes.
   void PlayRounds();
