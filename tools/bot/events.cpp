@@ -5,6 +5,7 @@
 #include "core/new_day.hpp"
 #include "core/text.hpp"
 #include "events/rules/fengyun.hpp"
+#include "events/rules/nihong.hpp"
 #include "events/rules/pomie.hpp"
 
 namespace stillpeak::bot {
@@ -13,6 +14,16 @@ namespace {
 constexpr double kWatchSeconds = 4;
 constexpr char kPoMieBoss[] = "PoMiePanel/MonsterList/WorldBOSS";
 constexpr const char* kPoMieTabs[] = {"PartA", "PartB", "PartC"};
+
+struct Gate {
+  bool IsOpen() const { return Me().lv >= level && Me().SignInDays() >= signIns; }
+
+  int level;
+  int signIns;
+};
+
+constexpr Gate kFengYunGate{190, 11};
+constexpr Gate kWorldBossGate{300, 7};
 
 std::string InMenu(std::string_view path) {
   return fmt::format("Fight/MiJingPanel/{}", path);
@@ -77,21 +88,21 @@ void JoinPoMie(Hands& hands) {
 }
 
 void JoinNiHong(Hands& hands) {
-  if (Me().lv < 120 || Contains(Me().loger.activelist, hands.Clock().DayKey())) return;
+  if (Me().lv < kNiHongLevel || Contains(Me().loger.activelist, hands.Clock().DayKey())) return;
   Enter(hands, "JapanCopy");
   Attack(hands, "JapanCopyPanel");
 }
 
 // Signs up in the morning; the evening's look at the panel sets the battle off.
 void JoinFengYun(Hands& hands) {
-  if (Me().lv < 190 || Me().SignInDays() < 11) return;
+  if (!kFengYunGate.IsOpen()) return;
   Enter(hands, "FengYunZB");
   if (hands.Clock().Hour() < kBattleHour) hands.Press(InMenu("FengYunZBPanel/Sign"));
   hands.Leave(InMenu("FengYunZBPanel"));
 }
 
 void JoinWorldBoss(Hands& hands) {
-  if (Me().lv < 300 || Me().SignInDays() < 7 || Contains(Me().loger.wblist, hands.Clock().DayKey())) return;
+  if (!kWorldBossGate.IsOpen() || Contains(Me().loger.wblist, hands.Clock().DayKey())) return;
   Enter(hands, "TheWorld");
   Attack(hands, "TheWorldPanel");
   hands.Leave(InMenu("TheWorldPanel"));

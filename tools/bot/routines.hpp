@@ -54,8 +54,10 @@ void RaiseZhuLing(Hands& hands, Purse& purse);
 
 // forge.cpp
 void Enhance(Hands& hands, Purse& purse);
-void SetGems(Hands& hands, Purse& purse);
 void RaiseOutfit(Hands& hands, Purse& purse);
+
+// gems.cpp
+void SetGems(Hands& hands, Purse& purse);
 
 // character.cpp
 void OpenRolePage(Hands& hands, const std::string& tab);
