@@ -76,6 +76,17 @@ TEST(Tables, HaveTheirColumnsAndNeverWeakenWithARank) {
   }
 }
 
+TEST(Tables, EveryPaidStepOfATrackGivesSomething) {
+  const LoadConfig& t = Tables();
+  constexpr int kBonusColumn = 2;  // holds a bonus in all of them
+  for (const Table* track : {&t.artifact, &t.anqi, &t.qb, &t.qjx, &t.qry, &t.pet, &t.chibang, &t.qinglong}) {
+    for (int rank = 1; rank <= track->LastIndex(); ++rank) {
+      ASSERT_GT((*track)[rank].Int(kBonusColumn), (*track)[rank - 1].Int(kBonusColumn))
+          << "rank " << rank << " of " << track->LastIndex();
+    }
+  }
+}
+
 TEST(Tables, StagesRunWithoutGapsAndTheirBossRewardsFit32Bits) {
   constexpr int kLargest = std::numeric_limits<int>::max();
   for (int id = kFirstStage; id <= kLastStage; ++id) {

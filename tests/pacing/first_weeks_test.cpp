@@ -19,9 +19,9 @@ TEST_P(Pacing, TheFirstThreeWeeksMeetTheirGoals) {
   const Chronicle chronicle = PlayCareer(options);
 
   for (const Verdict& verdict : Judge(chronicle)) EXPECT_TRUE(verdict.met) << verdict.Line();
-  for (const char* feature :
-       {"offline income", "skill levels", "gem sockets", "bosses", "artifact", "enhancement", "tower",
-        "achievements", "NiHong island", "PoMie boxes", "FengYun contest", "pet", "enlightenment", "world boss"}) {
+  for (const char* feature : {"offline income", "skill levels", "gem sockets", "bosses", "artifact",
+                              "enhancement", "tower", "achievements", "NiHong island", "PoMie boxes",
+                              "FengYun contest", "pet", "enlightenment", "world boss"}) {
     EXPECT_TRUE(chronicle.firstUse.contains(feature)) << feature << " was never used";
   }
 }

@@ -80,8 +80,10 @@ class Plot {
     const int labelDay = goal.byDay > std::ssize(days_) * 3 / 4 ? day : goal.byDay;  // where there is room
     return fmt::format(R"(<circle cx="{:.1f}" cy="{:.1f}" r="6" fill="none" stroke="{}" stroke-width="2"/>)"
                        R"(<circle cx="{:.1f}" cy="{:.1f}" r="4" fill="{}"/>)"
-                       "\n", X(goal.byDay), y, kCinnabar, X(day), y, kText) +
-           Label(X(labelDay) + 12, y + 17, fmt::format("{} on day {} (goal {})", goal.level, day, goal.byDay), kText, "start");
+                       "\n",
+                       X(goal.byDay), y, kCinnabar, X(day), y, kText) +
+           Label(X(labelDay) + 12, y + 17, fmt::format("{} on day {} (goal {})", goal.level, day, goal.byDay),
+                 kText, "start");
   }
 
  private:

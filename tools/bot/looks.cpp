@@ -12,6 +12,8 @@ namespace {
 constexpr int kPetLevel = 205;
 constexpr int kDressLevel = 130;
 constexpr std::size_t kHousesPerRow = 3;
+constexpr const char* kModels[] = {"HaoYu", "XiaoYing", "YaYi",    "LingXiang", "YouZi",
+                                   "YaMei", "LiNa",     "MengFei", "KaLun",     "XueLi"};
 
 // The cheapest model not yet owned, which is worth a hundred levels of the others.
 std::optional<int> NextModelPrice() {
@@ -21,6 +23,17 @@ std::optional<int> NextModelPrice() {
     if (price > 0 && Me().loger.modelLv3[index] == 0 && (!cheapest || price < *cheapest)) cheapest = price;
   }
   return cheapest;
+}
+
+void RaiseModels(Hands& hands) {
+  for (int index = 0; index < std::ssize(kModels); ++index) {
+    const int& level = Me().loger.modelLv3[index];
+    if (level == 0 || level >= kModelTopLevel) continue;
+    if (MyBag().CountOf(item_id::kFashionShard) < ModelLevelCost(level)) return;
+    OpenWardrobe(hands, "Role");
+    hands.TapWhileGaining(fmt::format("Other/DressPanel/RolePanel/{}/LevelUp", kModels[index]),
+                          [&] { return level; });
+  }
 }
 
 }  // namespace
@@ -51,10 +64,8 @@ void DressUp(Hands& hands) {
     if (shards < *price) return;
     OpenWardrobe(hands, "Role");
     hands.Confirm();
-  } else if (const int& level = Me().loger.modelLv3[0];
-             level < kModelTopLevel && shards >= ModelLevelCost(level)) {
-    OpenWardrobe(hands, "Role");
-    hands.TapWhileGaining("Other/DressPanel/RolePanel/HaoYu/LevelUp", [&] { return level; });
+  } else {
+    RaiseModels(hands);
   }
 }
 
