@@ -38,8 +38,8 @@ constexpr int kLongList = 150;
 void MutateList(json::array& list, Random& random) {
   if (list.empty()) {
     list = OneIn(random, 2) ? json::array{json::object()} : json::array{-1, "", 2'147'483'647};
-  } else if (OneIn(random, 2)) {
-    list.resize(random.Int(0, static_cast<int>(list.size())));
+  } else if (list.size() > kLongList || OneIn(random, 2)) {
+    list.resize(random.Int(0, std::min(kLongList, static_cast<int>(list.size()))));
   } else {
     for (int more = random.Int(1, kLongList); more > 0; --more)
       list.push_back(json::value(PickFrom(random, list)));

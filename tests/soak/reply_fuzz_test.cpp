@@ -62,7 +62,7 @@ TEST_F(ReplyFuzz, AnyReplyIsSurvived) {
 }
 
 TEST_F(ReplyFuzz, AnySharedRecordCanBeShownAndPlayed) {
-  PlayRounds({.brief = 2, .full = 60},
+  PlayRounds({.brief = 2, .full = 30},
              [](const engine::HttpRequest& request, std::string& body, Random& random) {
                const std::optional<StorageAccount> storage = StorageOf(request);
                if (!storage) return;

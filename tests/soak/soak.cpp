@@ -13,6 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kLongestBatchSeconds = 600;
+constexpr int kStepsBesideABatch = 4;
 constexpr int kStocks[] = {0, 1, 3, 40, 40, 3000, 3000};
 constexpr std::int64_t kPurses[] = {0, 300'000, 2'000'000'000, 5'000'000'000'000, 5'000'000'000'000};
 constexpr int kPoints[] = {0, 500, 5'000'000};
@@ -20,6 +21,10 @@ constexpr int kPoints[] = {0, 500, 5'000'000};
 DriverOptions WithDisk(DriverOptions options, desktop::FileCalls& disk) {
   options.fileCalls = &disk;
   return options;
+}
+
+bool AllSwitchedOn() {
+  return Knapsack2::instance->save && HelloBmob2::instance->isShowtip && HelloBmob2::instance->isShowtoast;
 }
 
 void GivePast(PlayerCopy& player, Random& random) {
@@ -70,14 +75,13 @@ void Soak::PlayRich(int level, Random& random) {
 }
 
 void Soak::Press(Presser& presser, int presses, const std::function<void()>& check) {
-  lastAllOn_ = game().UnixTime();
   try {
     // A step finds nothing to press while a cover is up.
     for (int steps = 2 * presses, end = presser.Presses() + presses; steps > 0 && presser.Presses() < end;
          --steps) {
       presser.Step(game());
+      if (!game().HasQuit()) CheckSwitches();
       if (game().HasQuit()) return;
-      CheckSwitches();
       if (check) check();
     }
   } catch (const std::exception& error) {
@@ -85,11 +89,15 @@ void Soak::Press(Presser& presser, int presses, const std::function<void()>& che
   }
 }
 
+// A batch may run on beside a few presses. Then it is waited out, before something else hides that it never
+// ends.
 void Soak::CheckSwitches() {
-  const HelloBmob2& root = *HelloBmob2::instance;
-  if (Knapsack2::instance->save && root.isShowtip && root.isShowtoast) lastAllOn_ = game().UnixTime();
-  if (game().UnixTime() - lastAllOn_ > kLongestBatchSeconds)
-    throw std::runtime_error("saving, tips or toasts stay off");
+  stepsSwitchedOff_ = AllSwitchedOn() ? 0 : stepsSwitchedOff_ + 1;
+  if (stepsSwitchedOff_ < kStepsBesideABatch) return;
+  for (int second = 0; !game().HasQuit() && !AllSwitchedOn(); ++second) {
+    if (second == kLongestBatchSeconds) throw std::runtime_error("saving, tips or toasts stay off");
+    Wait(1);
+  }
 }
 
 void Soak::Visit(const std::vector<tour::Stop>& stops, const std::string& before) {

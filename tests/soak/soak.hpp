@@ -45,7 +45,7 @@ class Soak : public Journey {
   const DriverOptions firstOptions_;
   ScratchFolder snapshot_;
   DriverOptions snapshotOptions_;
-  std::int64_t lastAllOn_ = 0;
+  int stepsSwitchedOff_ = 0;
 };
 
 }  // namespace stillpeak
