@@ -82,6 +82,11 @@ TEST_F(SaveFuzz, AnyValuesCanBePlayedAndSavedAgain) {
     constexpr auto kPack = EncryptionCode::CompressString1;
     WriteFile(SavePath(), WriteSaveFile(kPack(player), kPack(equipment), kPack(bag)));
 
+    // Boundless experience is paid out level by level, each with an upload: slow, but no hang.
+    options.meddle = [](const engine::HttpRequest&, engine::HttpReply&) {
+      FeedWatchdog();
+      return 0;
+    };
     Start(kHour);
     ClearScreen();
     Visit(tour::GameRoute());
