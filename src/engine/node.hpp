@@ -32,7 +32,6 @@ class Node {
 
   // The tree.
   std::string Name() const;
-  void SetName(std::string name) const;
   std::string Path() const;
   // "A/B/C" below this node, shown or not; ".." is the parent. A miss is reported as a fault.
   Node Find(std::string_view path) const;
@@ -42,8 +41,6 @@ class Node {
   Node Child(int index) const;  // empty past the end
   // Adds the layout or model at a resource path as the last child, named "<file name>(Clone)".
   Node Instantiate(std::string_view resource) const;
-  // Adds a copy of this node, as its layout describes it, as its last sibling.
-  Node Duplicate() const;
   void MoveToFront() const;
   void Destroy() const;
   void DestroyChildren() const;
@@ -61,7 +58,6 @@ class Node {
   Vec2 Position() const;
   void SetPosition(Vec2 position) const;
   Vec2 Size() const;
-  void SetWidth(float width) const;
   void SetHeight(float height) const;
 
   // Text: this node's own, or else the first below it. On an input, setting it runs the handlers.

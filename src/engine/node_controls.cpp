@@ -88,10 +88,6 @@ void Node::SetPosition(Vec2 position) const {
   Change(element(), &Properties::shift, position);
 }
 
-void Node::SetWidth(float width) const {
-  EditProperties(element(), [&](Properties& p) { p.across.length = {Length::Kind::Fixed, width}; });
-}
-
 void Node::SetHeight(float height) const {
   EditProperties(element(), [&](Properties& p) { p.down.length = {Length::Kind::Fixed, height}; });
 }

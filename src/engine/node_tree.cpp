@@ -56,10 +56,6 @@ std::string Node::Name() const {
   return *this ? element()->name : "";
 }
 
-void Node::SetName(std::string name) const {
-  if (*this) element()->name = std::move(name);
-}
-
 std::string Node::Path() const {
   if (!Parent()) return "";
   const std::string above = Parent().Path();
@@ -114,12 +110,6 @@ Node Node::Instantiate(std::string_view resource) const {
   }
   const std::string_view fileName = resource.substr(resource.rfind('/') + 1);
   return Node(&scene.Add(*element(), blueprint, fmt::format("{}(Clone)", fileName)));
-}
-
-Node Node::Duplicate() const {
-  const Element* model = element();
-  if (!model || !model->parent) return {};
-  return Node(&model->scene->Add(*model->parent, model->blueprint, model->name + "(Clone)"));
 }
 
 void Node::MoveToFront() const {
