@@ -62,6 +62,20 @@ struct Element : std::enable_shared_from_this<Element> {
   std::unique_ptr<TextBlock> block;
 };
 
+// Visits the element and all below it, parents first.
+template <class Visit>
+void ForEach(Element& element, const Visit& visit) {
+  visit(element);
+  for (const auto& child : element.children) ForEach(*child, visit);
+}
+
+template <class Visit>
+void ForEachShown(Element& element, const Visit& visit) {
+  if (!element.shown) return;
+  visit(element);
+  for (const auto& child : element.children) ForEachShown(*child, visit);
+}
+
 // The node that a path in one of the element's attributes names.
 Node Resolve(Element& element, std::string_view path);
 

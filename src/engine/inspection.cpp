@@ -17,13 +17,6 @@ namespace {
 constexpr Vec2 kAimingPoints[] = {{0.5f, 0.5f},  {0.5f, 0.15f}, {0.5f, 0.85f}, {0.15f, 0.5f},
                                   {0.85f, 0.5f}, {0.5f, 0.02f}, {0.5f, 0.98f}, {0.02f, 0.5f}};
 
-template <class Visit>
-void ForEachShown(Element& element, const Visit& visit) {
-  if (!element.shown) return;
-  visit(element);
-  for (const auto& child : element.children) ForEachShown(*child, visit);
-}
-
 void ScrollIntoView(Element& control) {
   Scene& scene = *control.scene;
   scene.Place();

@@ -10,12 +10,6 @@
 namespace stillpeak::engine {
 namespace {
 
-template <class Visit>
-void ForEach(Element& element, const Visit& visit) {
-  visit(element);
-  for (const auto& child : element.children) ForEach(*child, visit);
-}
-
 // Sets the shown flags from here down and lists, parents first, the elements whose flag changed.
 void MarkShown(Element& element, std::vector<Element*>& changed) {
   const bool shown =

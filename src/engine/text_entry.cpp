@@ -19,12 +19,6 @@ std::u32string Characters(const Element& input) {
   return DecodeUtf8(*input.properties.text);
 }
 
-void CollectInputs(Element& element, std::vector<Element*>& inputs) {
-  if (!element.shown) return;
-  if (element.Kind() == ElementKind::Input && element.properties.enabled) inputs.push_back(&element);
-  for (const auto& child : element.children) CollectInputs(*child, inputs);
-}
-
 }  // namespace
 
 Element* TextEntry::Focused() const {
@@ -96,7 +90,10 @@ void TextEntry::Press(EditKey key) {
 
 void TextEntry::FocusNext(Element& input) {
   std::vector<Element*> inputs;
-  CollectInputs(*scene_.root(), inputs);
+  ForEachShown(*scene_.root(), [&](Element& other) {
+    const bool takesText = other.Kind() == ElementKind::Input && other.properties.enabled;
+    if (takesText) inputs.push_back(&other);
+  });
   std::erase_if(inputs, [&](Element* other) { return ControlAt(scene_, other->rect.Centre()) != other; });
   if (inputs.empty()) return;
   const auto next = std::ranges::find(inputs, &input) - inputs.begin() + 1;

@@ -8,12 +8,12 @@
 #include "core/text.hpp"
 #include "inventory/item_effects.hpp"
 #include "inventory/knapsack.hpp"
+#include "inventory/rules/skill_books.hpp"
 #include "shell/admit.hpp"
 
 namespace stillpeak {
 namespace {
 
-constexpr int kLateBooksFromLevel = 25;
 constexpr int kQuietAbove = 10;  // pieces used at once
 
 // Why the entry cannot be used; empty when it can.

@@ -17,12 +17,6 @@ using testing::HasSubstr;
 
 constexpr double kCoverSeconds = 0.25;
 
-std::filesystem::path MakeTemporaryFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "stillpeak-journey-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-  return pattern;
-}
-
 // Takes the first realm of each band of levels, up to the one that holds the character's level.
 void ClimbRealms(PlayerCopy& player) {
   int reached = 0;
@@ -46,15 +40,13 @@ void ClearStagesBelowLevel(PlayerCopy& player) {
 
 }  // namespace
 
-Journey::Journey() : folder_(MakeTemporaryFolder()) {
-  options.serverFolder = folder_ / "server";
+Journey::Journey() {
+  options.serverFolder = folder_.Path() / "server";
   UseDevice("home");
 }
 
 Journey::~Journey() {
   EXPECT_NO_THROW(Close());
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
 }
 
 void Journey::Start(int awaySeconds) {
@@ -78,7 +70,7 @@ void Journey::Restart(int awaySeconds) {
 
 void Journey::UseDevice(const std::string& name) {
   Close();
-  options.dataFolder = folder_ / name;
+  options.dataFolder = folder_.Path() / name;
   std::filesystem::create_directories(options.dataFolder);
 }
 

@@ -13,6 +13,7 @@
 #include "drive/driver.hpp"
 #include "inventory/rules/bag.hpp"
 #include "shell/game.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace stillpeak {
 
@@ -94,7 +95,7 @@ class Journey : public testing::Test {
   void FillAccountPanel(const std::string& device, const std::string& password);
   void ExpectTopTip(const std::string& text);
 
-  std::filesystem::path folder_;
+  ScratchFolder folder_;
   std::unique_ptr<Driver> game_;
 };
 

@@ -7,6 +7,7 @@
 #include "core/player.hpp"
 #include "core/saturate.hpp"
 #include "core/text.hpp"
+#include "inventory/rules/skill_books.hpp"
 
 namespace stillpeak {
 namespace {
@@ -16,7 +17,6 @@ using Goods = std::vector<const Item2*>;
 constexpr std::string_view kGemKind = "宝石";
 constexpr std::string_view kDecorationKind = "装饰";
 constexpr std::string_view kFromTheOperator = "群主";
-constexpr int kLateBooksFromLevel = 25;
 constexpr int kRealmPillLimit = 170;
 constexpr std::array<std::string_view, 4> kRushPacks = {"萌新冲级礼包", "筑基冲级礼包", "金丹冲级礼包",
                                                         "元婴冲级礼包"};

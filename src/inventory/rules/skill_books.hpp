@@ -6,6 +6,9 @@ namespace stillpeak {
 
 struct PlayerCopy;
 
+// From this character level the two later skill books are sold and can be read.
+inline constexpr int kLateBooksFromLevel = 25;
+
 // Puts a new skill into the first empty slot of the active bar. False when there is none.
 bool LearnIntoEmptySlot(PlayerCopy& player, std::string_view skillId);
 
