@@ -80,6 +80,35 @@ TEST_F(StageJourney, FightsGoOnBehindOtherTabsOnlyWhenHungUp) {
   Look("fight-home-later");
 }
 
+// A newcomer hung up on a cleared stage far above her: her blows do 51 each, so a fight lasts 408,000
+// rounds there, and where the monster has so much HP that 51 cannot change it, would last for ever.
+TEST_F(StageJourney, AWeakPlayerStillWinsOnTheHangUpStageFightAfterFight) {
+  for (const auto& [device, stage] : {std::pair{"long", kFirstStage + 299}, {"absorb", kFirstStage + 665}}) {
+    UseDevice(device);
+    Play(1, [stage](PlayerCopy& player, Bag&) {
+      player.autoMapBattle = stage;
+      player.normalLV = stage + 1;
+    });
+    Press("Start");
+    bool shortened = false;
+    for (int fight = 0; fight < 3; ++fight) {
+      const int wins = Player().dayHitCount;
+      for (int second = 0; second < 120 && Player().dayHitCount == wins; ++second) {
+        Wait(1);
+        if (!shortened && Contains(FightLogText(), "回合从略")) {
+          shortened = true;
+          Look("fight-long");
+        }
+      }
+      EXPECT_EQ(Player().dayHitCount, wins + 1) << device << " fight " << fight;
+      Dismiss();
+    }
+    EXPECT_THAT(FightLogText(), HasSubstr("你战胜了"));
+    EXPECT_THAT(FightLogText(), Not(HasSubstr(" 击败")));
+    EXPECT_EQ(shortened, stage == kFirstStage + 299) << device;
+  }
+}
+
 TEST_F(StageJourney, ASecondStartReplacesTheFirstChain) {
   Play(90, Overpower);
   for (int start = 0; start < 3; ++start) {

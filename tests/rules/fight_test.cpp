@@ -1,5 +1,8 @@
 #include "combat/rules/fight.hpp"
 
+#include <cmath>
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "core/item_ids.hpp"
@@ -7,6 +10,7 @@
 namespace stillpeak {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -139,8 +143,47 @@ TEST_F(FightTest, AFightThatCannotEndIsLostAndOddSavesDoNotCrashIt) {
   const FightLog log = Fight();
 
   EXPECT_FALSE(log.won);
-  EXPECT_EQ(std::ssize(log.hitlist), kEndlessRounds);
+  EXPECT_EQ(log.rounds, kEndlessRounds);
+  EXPECT_EQ(std::ssize(log.hitlist), 2 * kKeptRounds + 1);
   EXPECT_EQ(log.hitlist.back().pContent, "1");
+}
+
+TEST_F(FightTest, AProtectedFightIsWonHoweverLongAndKeepsOnlyBothEndsOfItsLog) {
+  FightOptions options = kStageFight;
+  options.cannotLose = true;
+  monster.defence = 1000;
+  monster.maxHp = 3 * kEndlessRounds;
+  const FightLog log = Fight(options);
+
+  EXPECT_TRUE(log.won);
+  EXPECT_EQ(log.rounds, 3 * kEndlessRounds);
+  ASSERT_EQ(std::ssize(log.hitlist), 2 * kKeptRounds + 1);
+  EXPECT_THAT(log.hitlist[kKeptRounds - 1].mContent, testing::StartsWith("[49]"));
+  const HitData& gap = log.hitlist[kKeptRounds];
+  EXPECT_THAT(gap.mContent, AllOf(HasSubstr("300000回合"), HasSubstr("中间299900回合")));
+  EXPECT_EQ(gap.pContent, HitData::kNoCounter);
+  EXPECT_EQ(gap.mHit, kKeptRounds);
+  const HitData& tail = log.hitlist[kKeptRounds + 1];
+  EXPECT_THAT(tail.mContent, testing::StartsWith("[299950]"));
+  EXPECT_EQ(tail.pContent, "[299950]狼对你造成了<color=green>10</color>点伤害");
+  float hp = player.maxHpAtt;
+  for (int round = 0; round <= 299'950; ++round) hp -= (round + 1) % player.jdfy == 0 ? 666 : 10;
+  EXPECT_EQ(tail.pHit, hp) << "the last rounds go on from where the middle left off";
+  EXPECT_EQ(log.hitlist.back().mHit, 0);
+  EXPECT_EQ(log.hitlist.back().pContent, HitData::kNoCounter);
+}
+
+TEST_F(FightTest, AProtectedFightWhoseBlowsNoLongerTellIsWonAfterATurnOfTheBar) {
+  FightOptions options = kStageFight;
+  options.cannotLose = true;
+  monster.defence = 1000;
+  for (const float hp : {20.8e6f, std::numeric_limits<float>::infinity(), std::nanf("")}) {
+    monster.maxHp = hp;
+    const FightLog log = Fight(options);
+    EXPECT_TRUE(log.won) << hp;
+    EXPECT_EQ(log.rounds, 1 + kSkillBarSize) << hp;
+  }
+  EXPECT_FALSE(Fight().won) << "unprotected, it is lost";
 }
 
 TEST_F(FightTest, OnlyAWhollyEmptyBarFallsBackToTheMainBar) {

@@ -28,7 +28,7 @@ int RoundsOfHangUpFight(DateTime now) {
   const SkillBar& bar = FixSkilllist(player, player.skilllistLV);
   FightOptions options = kStageFight;
   options.cannotLose = true;
-  return static_cast<int>(ResolveFight(player, monster, bar, options, now).hitlist.size());
+  return ResolveFight(player, monster, bar, options, now).rounds;
 }
 
 class Career {

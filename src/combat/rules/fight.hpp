@@ -17,7 +17,7 @@ struct FightOptions {
   int wrathBoostUpToLevel = std::numeric_limits<int>::min();
   bool extraDamage = true;       // the god aspect's true damage and the pet's
   bool absoluteDefence = false;  // the divine outfit's fixed blow every few rounds
-  bool cannotLose = false;       // the player fights on below 1 HP
+  bool cannotLose = false;       // the player fights on below 1 HP, and the fight has no bound of rounds
   int counterNumberShift = 0;    // added to the round number in the monster's lines
   BestHitRecord record = BestHitRecord::None;
 };

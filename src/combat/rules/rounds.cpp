@@ -1,20 +1,112 @@
 #include "combat/rules/rounds.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "core/number_text.hpp"
 
 namespace stillpeak {
+namespace {
+
+// Keeps the first rounds of a fight as they come and the latest ones in a ring, so that a fight of
+// millions of rounds needs no more memory than one of a hundred.
+class BoundedLog {
+ public:
+  HitData& Begin(int round) {
+    if (round < kKeptRounds) return head_.emplace_back();
+    if (ring_.empty()) ring_.resize(kRingSize);
+    HitData& hit = ring_[Slot(round)];
+    hit = HitData{};
+    return hit;
+  }
+
+  FightLog Finish(bool won, int rounds) && {
+    FightLog log{.won = won, .rounds = rounds, .hitlist = std::move(head_)};
+    const int tailStart = std::max(kKeptRounds, rounds - kKeptRounds);
+    if (tailStart > kKeptRounds) log.hitlist.push_back(Gap(rounds, tailStart));
+    for (int round = tailStart; round < rounds; ++round) log.hitlist.push_back(std::move(ring_[Slot(round)]));
+    return log;
+  }
+
+ private:
+  // The kept rounds of the tail and the round before them, whose HP the gap line shows.
+  static constexpr int kRingSize = kKeptRounds + 1;
+
+  static std::size_t Slot(int round) { return static_cast<std::size_t>((round - kKeptRounds) % kRingSize); }
+
+  HitData Gap(int rounds, int tailStart) const {
+    const HitData& before = ring_[Slot(tailStart - 1)];
+    HitData gap{.pHit = before.pHit, .mHit = before.mHit};
+    gap.mContent = fmt::format("<color=yellow>……此战共{}回合，中间{}回合从略……</color>", rounds,
+                               tailStart - kKeptRounds);
+    return gap;
+  }
+
+  std::vector<HitData> head_;
+  std::vector<HitData> ring_;
+};
+
+bool SameHp(float before, float after) {
+  return before == after || (std::isnan(before) && std::isnan(after));
+}
+
+}  // namespace
 
 FightLog RunRounds(const Blow& playerBlow, const Blow& monsterBlow, int maxRounds) {
-  FightLog log;
-  for (int round = 0; round < maxRounds; ++round) {
-    HitData& hit = log.hitlist.emplace_back();
-    log.won = playerBlow(round, hit);
-    if (log.won || round + 1 == maxRounds) break;
-    if (monsterBlow(round, hit)) break;
+  BoundedLog log;
+  bool won = false;
+  int round = 0;
+  while (round < maxRounds) {
+    HitData& hit = log.Begin(round);
+    won = playerBlow(round, hit);
+    ++round;
+    if (won || round == maxRounds || monsterBlow(round - 1, hit)) break;
   }
-  return log;
+  return std::move(log).Finish(won, round);
+}
+
+FightLog RunProtectedRounds(const ProtectedFight& fight) {
+  BoundedLog log;
+  HitData untold;  // a round in the middle, which the log will not keep
+  // Both sides' HP after each of the latest rounds, to set back for the last ones.
+  std::vector<std::pair<float, float>> hpAfter(kKeptRounds + 2);
+  const auto Remember = [&](int round, const HitData& hit) {
+    hpAfter[static_cast<std::size_t>(round) % hpAfter.size()] = {hit.mHit, hit.pHit};
+  };
+
+  float hpBefore = std::numeric_limits<float>::quiet_NaN();
+  int unchangedBlows = 0;
+  int round = 0;
+  // The float HP can take only so many values, so the fight ends long before the count runs out.
+  while (round < std::numeric_limits<int>::max()) {
+    const bool describe = round < kKeptRounds;
+    HitData& hit = describe ? log.Begin(round) : untold;
+    const bool fell = fight.playerBlow(round, hit, describe);
+    unchangedBlows = round > 0 && SameHp(hpBefore, hit.mHit) ? unchangedBlows + 1 : 0;
+    hpBefore = hit.mHit;
+    ++round;
+    if (fell || unchangedBlows >= fight.barLength) break;
+    fight.monsterBlow(round - 1, hit, describe);
+    Remember(round - 1, hit);
+  }
+
+  // Fights the kept rounds after the head again, this time with their lines, and the one before them,
+  // whose HP the gap line shows.
+  if (round > kKeptRounds) {
+    const int from = round > 2 * kKeptRounds ? round - kKeptRounds - 1 : kKeptRounds;
+    const auto [monsterHp, playerHp] = hpAfter[static_cast<std::size_t>(from - 1) % hpAfter.size()];
+    fight.setHp(monsterHp, playerHp);
+    for (int again = from; again < round; ++again) {
+      HitData& hit = log.Begin(again);
+      fight.playerBlow(again, hit, /*describe=*/true);
+      if (again + 1 < round) fight.monsterBlow(again, hit, /*describe=*/true);
+    }
+  }
+  return std::move(log).Finish(/*won=*/true, round);
 }
 
 std::string PlayerBlowLine(int round, std::string_view skill, std::string_view monster, float damage) {
