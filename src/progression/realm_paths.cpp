@@ -104,11 +104,15 @@ Task RoleJingJie::RushPastInnerPower() {
 }
 
 void RoleJingJie::TuPoNeiLi(const JingJie& next, const std::string& nid) {
+  const bool late = nid == item_id::kHighRealmStepItem;
   if (!PayItem(nid, next.reduceCount)) {
     ShowTip(fmt::format("数量不足，需要{}*{}可在KB商店购买", ItemName(nid), next.reduceCount));
+    // The ways out of the late view come back, so that the player can go and buy the pills.
+    if (late) {
+      for (const char* part : {"Return", "WuShenShow", "TitleList/WuShenJingJie"}) Find(part).Show();
+    }
     return;
   }
-  const bool late = nid == item_id::kHighRealmStepItem;
   Player().AddJJLV(late ? next.id + 1 : next.id);
   AddPoint(realm::kStepPoints);
   SaveLocally();

@@ -183,6 +183,25 @@ TEST_F(RealmJourney, TheLevelFirstPathLeadsToNiTianAndItsPenaltyEndsWithTheLateS
   EXPECT_FLOAT_EQ(BareAttack(), 40 * 1.25f);
 }
 
+TEST_F(RealmJourney, ALateStepWithTooFewPillsSpendsNothingAndGivesTheWaysBack) {
+  PlayInRealm(200, 4, [](PlayerCopy& player, Bag& bag) {
+    player.AddJJLV(15);
+    Stock(bag, item_id::kHighRealmStepItem, 1);
+  });
+  Press("TitleList/WuShenJingJie");
+  EXPECT_FALSE(Shown(kPanel + "Return"));
+  Press("WuShenShow/TuPoNeiLi_01");
+  ExpectTip("数量不足，需要");
+  for (const char* part : {"Return", "WuShenShow", "TitleList/WuShenJingJie"})
+    EXPECT_TRUE(Shown(kPanel + part)) << part;
+  Look("realm_late_short");
+  EXPECT_THAT(Player().jatt.jjList, ElementsAre(2, 3, 4, 15));
+  EXPECT_EQ(LiveBag().CountOf(item_id::kHighRealmStepItem), 1);
+  Press("WuShenShow/Return");
+  Press("Return");
+  EXPECT_FALSE(Shown("Other/JingJiePanel"));
+}
+
 TEST_F(RealmJourney, ARushOutlastsItsPanelAndGivesSavingBack) {
   PlayInRealm(200, 4);
   Press("WuShen/Return_02");
