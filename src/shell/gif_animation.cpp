@@ -30,10 +30,11 @@ void GifAnimation::Play(std::string_view folder) {
   Step();
 }
 
+// Advances first, so a new list shows its frames 1, 2, ..., n - 1, 0, 1, ...
 void GifAnimation::Step() {
   if (splist.empty()) return;
-  node().SetPicture(splist[num]);
   num = (num + 1) % splist.size();
+  node().SetPicture(splist[num]);
 }
 
 }  // namespace stillpeak

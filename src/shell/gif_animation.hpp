@@ -16,7 +16,8 @@ class GifAnimation : public Script {
   void OnCreate() override;
   void OnShow() override;
 
-  // Plays the pictures of a resource folder, such as "UI/ChiBang/3", from the first.
+  // Plays the pictures of a resource folder, such as "UI/ChiBang/3". Each step advances before it
+  // shows, so the first picture on show is the second of the folder.
   void Play(std::string_view folder);
 
   bool play = true;  // false holds the present frame
@@ -25,7 +26,7 @@ class GifAnimation : public Script {
   void Step();
 
   std::vector<std::string> splist;
-  std::size_t num = 0;  // the next frame
+  std::size_t num = 0;  // the frame on show
 };
 
 }  // namespace stillpeak

@@ -1,6 +1,10 @@
 // The rank tracks, the wings, the guardian beasts, the pet and dressing up.
+#include <algorithm>
+
 #include "core/item_ids.hpp"
 #include "core/load_config.hpp"
+#include "engine/pictures.hpp"
+#include "engine/runtime.hpp"
 #include "net/login_role.hpp"
 #include "progression/rules/track.hpp"
 #include "support/journey.hpp"
@@ -129,10 +133,17 @@ TEST_F(GrowthJourney, WingsGrowAndAppearOnTheCharacter) {
   Dismiss();
   Click("DownFunction/Role");
   EXPECT_FLOAT_EQ(Player().attackAtt, 20 + PetAttack(0) + 2 * Tables().chibang[25].Int(2));
-  const std::string frame = At("Model/ChiBang").Picture();
-  EXPECT_THAT(frame, StartsWith("UI/ChiBang/2/"));
-  Wait(0.15);
-  EXPECT_NE(At("Model/ChiBang").Picture(), frame);
+  // Each step advances before it shows: frames 1, 2, ..., n - 1, 0, 1.
+  std::vector<std::string> expected = Engine().pictures().Folder("UI/ChiBang/2");
+  ASSERT_GT(expected.size(), 2u);
+  std::rotate(expected.begin(), expected.begin() + 1, expected.end());
+  expected.push_back(expected.front());
+  std::vector<std::string> shown{At("Model/ChiBang").Picture()};
+  for (int sample = 0; sample < 500 && shown.size() < expected.size(); ++sample) {
+    Wait(0.02);
+    if (At("Model/ChiBang").Picture() != shown.back()) shown.push_back(At("Model/ChiBang").Picture());
+  }
+  EXPECT_EQ(shown, expected);
   Look("wings_worn");
   Click("Model/Left");
   Wait(7);
