@@ -26,11 +26,17 @@ class BoundedLog {
 
   FightLog Finish(bool won, int rounds) && {
     FightLog log{.won = won, .rounds = rounds, .hitlist = std::move(head_)};
-    const int tailStart = std::max(kKeptRounds, rounds - kKeptRounds);
+    const int tailStart = TailStart(rounds);
     if (tailStart > kKeptRounds) log.hitlist.push_back(Gap(rounds, tailStart));
     for (int round = tailStart; round < rounds; ++round) log.hitlist.push_back(std::move(ring_[Slot(round)]));
     return log;
   }
+
+  // The first of the last rounds kept of a fight of `rounds`.
+  static int TailStart(int rounds) { return std::max(kKeptRounds, rounds - kKeptRounds); }
+
+  // A round that the log still holds.
+  const HitData& At(int round) const { return round < kKeptRounds ? head_[round] : ring_[Slot(round)]; }
 
  private:
   // The kept rounds of the tail and the round before them, whose HP the gap line shows.
@@ -39,7 +45,7 @@ class BoundedLog {
   static std::size_t Slot(int round) { return static_cast<std::size_t>((round - kKeptRounds) % kRingSize); }
 
   HitData Gap(int rounds, int tailStart) const {
-    const HitData& before = ring_[Slot(tailStart - 1)];
+    const HitData& before = At(tailStart - 1);
     HitData gap{.pHit = before.pHit, .mHit = before.mHit};
     gap.mContent = fmt::format("<color=yellow>……此战共{}回合，中间{}回合从略……</color>", rounds,
                                tailStart - kKeptRounds);
@@ -71,36 +77,28 @@ FightLog RunRounds(const Blow& playerBlow, const Blow& monsterBlow, int maxRound
 
 FightLog RunProtectedRounds(const ProtectedFight& fight) {
   BoundedLog log;
-  HitData untold;  // a round in the middle, which the log will not keep
-  // Both sides' HP after each of the latest rounds, to set back for the last ones.
-  std::vector<std::pair<float, float>> hpAfter(kKeptRounds + 2);
-  const auto Remember = [&](int round, const HitData& hit) {
-    hpAfter[static_cast<std::size_t>(round) % hpAfter.size()] = {hit.mHit, hit.pHit};
-  };
-
   float hpBefore = std::numeric_limits<float>::quiet_NaN();
   int unchangedBlows = 0;
   int round = 0;
   // The float HP can take only so many values, so the fight ends long before the count runs out.
   while (round < std::numeric_limits<int>::max()) {
     const bool describe = round < kKeptRounds;
-    HitData& hit = describe ? log.Begin(round) : untold;
+    HitData& hit = log.Begin(round);
     const bool fell = fight.playerBlow(round, hit, describe);
     unchangedBlows = round > 0 && SameHp(hpBefore, hit.mHit) ? unchangedBlows + 1 : 0;
     hpBefore = hit.mHit;
     ++round;
     if (fell || unchangedBlows >= fight.barLength) break;
     fight.monsterBlow(round - 1, hit, describe);
-    Remember(round - 1, hit);
   }
 
-  // Fights the kept rounds after the head again, this time with their lines, and the one before them,
-  // whose HP the gap line shows.
-  if (round > kKeptRounds) {
-    const int from = round > 2 * kKeptRounds ? round - kKeptRounds - 1 : kKeptRounds;
-    const auto [monsterHp, playerHp] = hpAfter[static_cast<std::size_t>(from - 1) % hpAfter.size()];
-    fight.setHp(monsterHp, playerHp);
-    for (int again = from; again < round; ++again) {
+  // The rounds after the head were fought without their lines. Fights the kept ones again from the HP
+  // that the round before them left, this time with their lines.
+  const int tailStart = BoundedLog::TailStart(round);
+  if (tailStart < round) {
+    const HitData& before = log.At(tailStart - 1);
+    fight.setHp(before.mHit, before.pHit);
+    for (int again = tailStart; again < round; ++again) {
       HitData& hit = log.Begin(again);
       fight.playerBlow(again, hit, /*describe=*/true);
       if (again + 1 < round) fight.monsterBlow(again, hit, /*describe=*/true);
