@@ -80,7 +80,7 @@ TEST_F(StageJourney, FightsGoOnBehindOtherTabsOnlyWhenHungUp) {
   Look("fight-home-later");
 }
 
-// A newcomer hung up on a cleared stage far above her: her blows do 51 each, so a fight lasts 408,000
+// A newcomer hung up on a cleared stage far above her: her blows do 51 each, so a fight lasts about 406,000
 // rounds there, and where the monster has so much HP that 51 cannot change it, would last for ever.
 TEST_F(StageJourney, AWeakPlayerStillWinsOnTheHangUpStageFightAfterFight) {
   for (const auto& [device, stage] : {std::pair{"long", kFirstStage + 299}, {"absorb", kFirstStage + 665}}) {
